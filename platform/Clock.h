@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quarnell {
+
+// The time of day, without a date.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  // Seconds since midnight with their fraction, for reseeding.
+  virtual double Timer() const = 0;
+  // Whole seconds since midnight, 0..86399.
+  virtual std::int32_t TimeOfDay() const = 0;
+};
+
+// Local time of this machine.
+class SystemClock final : public Clock {
+ public:
+  double Timer() const override;
+  std::int32_t TimeOfDay() const override;
+};
+
+}  // namespace quarnell
