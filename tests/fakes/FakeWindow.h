@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "board/model/Board.h"
 
@@ -64,12 +66,31 @@ class FakeStore : public SettingsStore {
   }
   bool SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                    const std::string& text) override {
-    if (failWrites) return false;
+    if (failWrites || failKeys.count(key) != 0) return false;
     values[app + "/" + section + "/" + key] = text;
     return true;
   }
   std::map<std::string, std::string> values;
   bool failWrites = false;
+  std::set<std::string> failKeys;  // keys whose writes fail
+};
+
+// A picture loader over pictures in memory, keyed by path; it remembers the
+// paths it was asked for.
+class FakeLoader : public PictureLoader {
+ public:
+  bool LoadPicture(const std::string& path, Surface& into) override {
+    paths.push_back(path);
+    auto it = pictures.find(path);
+    if (it == pictures.end()) {
+      into.Resize(0, 0);
+      return false;
+    }
+    into = it->second;
+    return true;
+  }
+  std::map<std::string, Surface> pictures;
+  std::vector<std::string> paths;
 };
 
 // A fixed clock.

@@ -1,0 +1,26 @@
+#include "board/Startup.h"
+
+namespace quarnell {
+
+namespace {
+
+constexpr int kBodyWidth = 41;
+constexpr int kBodyHeight = 47;
+
+// Sizes the holder first, then copies the block of the tile-set picture in.
+void PrepareTileImage(Surface& holder, const Surface& tileSet, int sx, int sy) {
+  holder.Resize(kBodyWidth, kBodyHeight);
+  BitBlt(holder, 0, 0, kBodyWidth, kBodyHeight, tileSet, sx, sy, SRCCOPY);
+}
+
+}  // namespace
+
+void Main(Board& b) {
+  BoardWindow& w = *b.Window;
+  w.LoadForm();
+  PrepareTileImage(w.picMask(), w.TileSet(), 297, 182);
+  PrepareTileImage(w.picPaint(), w.TileSet(), 297, 132);
+  w.ShowForm();
+}
+
+}  // namespace quarnell
