@@ -23,8 +23,9 @@ Pixel Combine(Pixel d, Pixel s, RasterOp op) {
   return d;
 }
 
-// Narrows [lo, hi) so that both lo + offset..hi + offset lie in [0, limit).
-void ClipSpan(int& lo, int& hi, int offset, int limit) {
+// Narrows [lo, hi) so that lo + offset..hi - 1 + offset lie in [0, limit).
+// 64-bit, so that positions far off the surface cannot overflow.
+void ClipSpan(long long& lo, long long& hi, long long offset, long long limit) {
   lo = std::max(lo, -offset);
   hi = std::min(hi, limit - offset);
 }
@@ -88,20 +89,22 @@ void Surface::FillBox(int x1, int y1, int x2, int y2, std::int32_t colour) {
 void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
             RasterOp op) {
   // Work in offsets 0..w-1 / 0..h-1 of the rectangle.
-  int i0 = 0, i1 = w, j0 = 0, j1 = h;
+  long long i0 = 0, i1 = w, j0 = 0, j1 = h;
   ClipSpan(i0, i1, x, dst.Width());
   ClipSpan(i0, i1, sx, src.Width());
   ClipSpan(j0, j1, y, dst.Height());
   ClipSpan(j0, j1, sy, src.Height());
   if (i0 >= i1 || j0 >= j1) return;
-  const int n = i1 - i0;
-  for (int j = j0; j < j1; ++j) {
-    Pixel* d = dst.Bits() + static_cast<std::size_t>(y + j) * dst.Width() + (x + i0);
-    const Pixel* s = src.Bits() + static_cast<std::size_t>(sy + j) * src.Width() + (sx + i0);
+  const auto n = static_cast<std::size_t>(i1 - i0);
+  for (long long j = j0; j < j1; ++j) {
+    Pixel* d = dst.Bits() + static_cast<std::size_t>(y + j) * dst.Width() +
+               static_cast<std::size_t>(x + i0);
+    const Pixel* s = src.Bits() + static_cast<std::size_t>(sy + j) * src.Width() +
+                     static_cast<std::size_t>(sx + i0);
     if (op == RasterOp::SRCCOPY) {
       std::copy(s, s + n, d);
     } else {
-      for (int i = 0; i < n; ++i) d[i] = Combine(d[i], s[i], op);
+      for (std::size_t i = 0; i < n; ++i) d[i] = Combine(d[i], s[i], op);
     }
   }
 }
@@ -109,19 +112,20 @@ void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
 void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
                 int sw, int sh, RasterOp op) {
   if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
-  int i0 = 0, i1 = w, j0 = 0, j1 = h;
+  long long i0 = 0, i1 = w, j0 = 0, j1 = h;
   ClipSpan(i0, i1, x, dst.Width());
   ClipSpan(j0, j1, y, dst.Height());
-  for (int j = j0; j < j1; ++j) {
+  for (long long j = j0; j < j1; ++j) {
     // Centre of destination row j mapped into the source rectangle.
-    const long long srcRow = sy + (static_cast<long long>(2 * j + 1) * sh) / (2LL * h);
+    const long long srcRow = sy + ((2 * j + 1) * sh) / (2LL * h);
     if (srcRow < 0 || srcRow >= src.Height()) continue;
-    Pixel* d = dst.Bits() + static_cast<std::size_t>(y + j) * dst.Width() + x;
+    Pixel* d = dst.Bits() + static_cast<std::size_t>(y + j) * dst.Width();
     const Pixel* s = src.Bits() + static_cast<std::size_t>(srcRow) * src.Width();
-    for (int i = i0; i < i1; ++i) {
-      const long long srcCol = sx + (static_cast<long long>(2 * i + 1) * sw) / (2LL * w);
+    for (long long i = i0; i < i1; ++i) {
+      const long long srcCol = sx + ((2 * i + 1) * sw) / (2LL * w);
       if (srcCol < 0 || srcCol >= src.Width()) continue;
-      d[i] = Combine(d[i], s[srcCol], op);
+      Pixel& p = d[static_cast<std::size_t>(x + i)];
+      p = Combine(p, s[srcCol], op);
     }
   }
 }
