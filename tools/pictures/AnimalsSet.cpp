@@ -48,7 +48,7 @@ QColor Tinted(QColor c, Tint tint) {
   switch (tint) {
     case Tint::Grey: return QColor(grey, grey, grey, c.alpha());
     case Tint::Tan:
-      return QColor(std::min(255, grey + 50), std::min(255, grey + 25), std::max(0, grey - 20),
+      return QColor(std::min(255, grey + 40), std::min(255, grey + 5), std::max(0, grey - 60),
                     c.alpha());
     case Tint::None: return c;
     default: break;
@@ -58,7 +58,7 @@ QColor Tinted(QColor c, Tint tint) {
   float h, s, l, a;
   c.getHslF(&h, &s, &l, &a);
   if (s < 0.15f) return c;  // leave eyes, outlines and white alone
-  return QColor::fromHslF(hue / 360.0f, std::max(s, 0.55f), l, a);
+  return QColor::fromHslF(hue / 360.0f, std::clamp(s, 0.45f, 0.75f), l, a);
 }
 
 // The emoji drawn large, cropped to its ink, mirrored and tinted as asked.

@@ -9,7 +9,7 @@ namespace quarnell::tools {
 namespace {
 
 constexpr int kScale = 2;
-constexpr int kGap = 6;
+constexpr int kGap = 8;
 constexpr int kLabel = 14;
 constexpr int kTitle = 28;
 constexpr int kStepX = kCellWidth * kScale + kGap;
@@ -36,7 +36,7 @@ void DrawSet(QPainter& p, int left, const NamedSet& set) {
     }
     const QImage part = set.picture.copy(source);
     p.drawImage(QRect(x, y, part.width() * kScale, part.height() * kScale), part);
-    CentredText(p, QRectF(x, y + kCellHeight * kScale, kCellWidth * kScale, kLabel), label,
+    CentredText(p, QRectF(x, y + part.height() * kScale, kCellWidth * kScale, kLabel), label,
                 labelFont, QColor(60, 60, 60));
   }
 }

@@ -92,10 +92,9 @@ void Maze(QPainter& p) {
 void DoubleFan(QPainter& p) {
   p.setPen(QPen(Qt::white, 0.8));
   p.setBrush(kTeal);
-  for (int side : {-1, 1}) {
-    const QRectF box(18 - 15, 21 - 15 * side - 15, 30, 30);
-    p.drawPie(box, side > 0 ? 30 * 16 : 210 * 16, 120 * 16);
-  }
+  const QRectF box(3, 6, 30, 30);
+  p.drawPie(box, 30 * 16, 120 * 16);
+  p.drawPie(box, 210 * 16, 120 * 16);
   p.setPen(QPen(Qt::white, 1.0));
   for (int i = 0; i <= 4; ++i) {
     const double a = (30 + i * 30) * std::numbers::pi / 180;

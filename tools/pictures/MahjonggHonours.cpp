@@ -88,9 +88,9 @@ void Branch(QPainter& p) {
 }
 
 void Butterfly(QPainter& p, QPointF c) {
-  p.setPen(Qt::NoPen);
-  p.setBrush(kBlue);
   for (int side : {-1, 1}) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBlue);
     p.drawEllipse(QPointF(c.x() + side * 5, c.y() - 3), 5, 4.5);
     p.drawEllipse(QPointF(c.x() + side * 4, c.y() + 4), 3.5, 3);
     Disc(p, QPointF(c.x() + side * 5, c.y() - 3), 1.5, kPale);
@@ -103,7 +103,7 @@ void Butterfly(QPainter& p, QPointF c) {
 }
 
 void SmallTulip(QPainter& p) {
-  Butterfly(p, QPointF(18, 12));
+  Butterfly(p, QPointF(18, 13));
   Stem(p, QPointF(18, 30), QPointF(18, 40));
   Leaf(p, QPointF(18, 40), -60, 10, kGreen);
   Leaf(p, QPointF(18, 40), -120, 10, kGreen);
