@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "resources/Resources.h"
+
 namespace quarnell {
 
 bool SurfaceFromImage(const QImage& image, Surface& surface) {
@@ -23,6 +25,7 @@ bool SurfaceFromImage(const QImage& image, Surface& surface) {
 }
 
 Surface BuiltInPicture(const QString& path) {
+  InitResources();
   Surface s;
   SurfaceFromImage(QImage(path), s);
   return s;

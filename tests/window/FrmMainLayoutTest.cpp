@@ -143,6 +143,57 @@ class FrmMainLayoutTest : public QObject {
     }
   }
 
+  void boardShowsTheKeptImageOnGreen() {
+    PictureBox& box = *game->form->picBoard;
+    Surface& kept = game->board.Window->picBoard();
+    QCOMPARE(&kept, &box.Image());
+    QCOMPARE(kept.ColourAt(0, 0), 32768);  // the background of a first run
+    QCOMPARE(kept.ColourAt(581, 376), 32768);
+    const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int wrong = 0;
+    for (int y = 0; y < kept.Height(); ++y)
+      for (int x = 0; x < kept.Width(); ++x)
+        if (shown.pixel(x + 2, y + 2) != kept.PixelAt(x, y)) ++wrong;
+    QCOMPARE(wrong, 0);
+  }
+
+  void hiddenPicturesAndButtonPictures() {
+    frmMain& f = *game->form;
+    struct Holder {
+      const Surface* surface;
+      QSize size;
+    };
+    const Holder holders[] = {
+        {&f.TileSet, {339, 246}}, {&f.TileSet2, {339, 232}}, {&f.TileSet3, {339, 233}},
+        {&f.TileSet4, {339, 231}}, {&f.picMask, {41, 47}},   {&f.picPaint, {41, 47}},
+    };
+    for (const Holder& h : holders)
+      QCOMPARE(QSize(h.surface->Width(), h.surface->Height()), h.size);
+    QVERIFY(f.picSkin.Empty());
+    // The tile body images are the blocks of the "MahJongg" picture.
+    int wrong = 0;
+    for (int y = 0; y < 47; ++y)
+      for (int x = 0; x < 41; ++x) {
+        if (f.picMask.PixelAt(x, y) != f.TileSet.PixelAt(297 + x, 182 + y)) ++wrong;
+        if (f.picPaint.PixelAt(x, y) != f.TileSet.PixelAt(297 + x, 132 + y)) ++wrong;
+      }
+    QCOMPARE(wrong, 0);
+
+    QVERIFY(!f.windowIcon().isNull());
+    struct Button {
+      QPushButton* button;
+      QSize picture;
+    };
+    const Button buttons[] = {{f.btnNew, {16, 16}},        {f.btnHint, {16, 16}},
+                              {f.btnBack, {16, 16}},       {f.btnBackground, {15, 14}},
+                              {f.btnSound, {16, 16}},      {f.btnNoSound, {16, 16}}};
+    for (const Button& b : buttons) {
+      QVERIFY(!b.button->icon().isNull());
+      QCOMPARE(b.button->iconSize(), b.picture);
+      QVERIFY(b.button->text().isEmpty());
+    }
+  }
+
   void timerTicksEverySecond() {
     QCOMPARE(game->form->Timer1->interval(), 1000);
     QVERIFY(game->form->Timer1->isActive());
