@@ -54,11 +54,11 @@ QColor Tinted(QColor c, Tint tint) {
     default: break;
   }
   // Keep lightness and saturation, move the hue.
-  const int hue = tint == Tint::Green ? 110 : tint == Tint::Red ? 355 : 320;
+  const int hue = tint == Tint::Green ? 130 : tint == Tint::Red ? 355 : 320;
   float h, s, l, a;
   c.getHslF(&h, &s, &l, &a);
   if (s < 0.15f) return c;  // leave eyes, outlines and white alone
-  return QColor::fromHslF(hue / 360.0f, std::clamp(s, 0.45f, 0.75f), l, a);
+  return QColor::fromHslF(hue / 360.0f, std::clamp(s, 0.45f, 0.65f), std::min(l, 0.6f), a);
 }
 
 // The emoji drawn large, cropped to its ink, mirrored and tinted as asked.

@@ -125,7 +125,7 @@ void Circles(QPainter& p, int count) {
 void Bamboo(QPainter& p, int count) {
   if (count == 1) return Bird(p);
   std::vector<Spot> sticks;
-  double w = 5, h = 17;
+  double w = 6, h = 17;
   const QColor B = kBlue, G = kGreen, R = kRed;
   switch (count) {
     case 2: sticks = {{18, 11, B}, {18, 31, G}}; break;
@@ -136,6 +136,7 @@ void Bamboo(QPainter& p, int count) {
       sticks = {{8, 11, G}, {18, 11, G}, {28, 11, G}, {8, 31, B}, {18, 31, B}, {28, 31, B}};
       break;
     case 7:
+      w = 5.5;
       h = 11;
       sticks = {{18, 7, R},  {8, 20, G},  {18, 20, B}, {28, 20, G},
                 {8, 34, G}, {18, 34, B}, {28, 34, G}};
@@ -146,6 +147,7 @@ void Bamboo(QPainter& p, int count) {
         sticks.push_back({5.5 + 8.3 * (i % 4), i < 4 ? 11.0 : 31.0, i % 2 ? B : G});
       break;
     default:
+      w = 5.5;
       h = 11;
       for (int i = 0; i < 9; ++i)
         sticks.push_back({8.0 + 10 * (i % 3), 8.0 + 13 * (i / 3), i % 3 == 1 ? R : i < 3 ? G : B});
