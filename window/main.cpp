@@ -10,12 +10,14 @@
 
 namespace {
 
+constexpr const char* kNoDisplay =
+    "quarnell-tiles: no display to open the window on (is DISPLAY or WAYLAND_DISPLAY set?)\n";
+
 bool Set(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr && *value != '\0';
 }
 
-// Without a display Qt would abort with a long message of its own.
 bool DisplayNamed() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
   return Set("QT_QPA_PLATFORM") || Set("DISPLAY") || Set("WAYLAND_DISPLAY");
@@ -24,14 +26,24 @@ bool DisplayNamed() {
 #endif
 }
 
+// While Qt looks for a display it explains a failure at length and aborts;
+// the player gets one line and a plain failure instead.
+void WhileOpeningTheDisplay(QtMsgType type, const QMessageLogContext&, const QString&) {
+  if (type != QtFatalMsg) return;
+  std::fputs(kNoDisplay, stderr);
+  std::_Exit(EXIT_FAILURE);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (!DisplayNamed()) {
-    std::fputs("quarnell-tiles: no display to open the window on (DISPLAY is not set)\n", stderr);
-    return 1;
+    std::fputs(kNoDisplay, stderr);
+    return EXIT_FAILURE;
   }
+  const QtMessageHandler usual = qInstallMessageHandler(WhileOpeningTheDisplay);
   QApplication app(argc, argv);
+  qInstallMessageHandler(usual);
 
   quarnell::Board board;
   quarnell::frmMain form(board);
