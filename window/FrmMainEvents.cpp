@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "board/Game.h"
 #include "board/Drawing.h"
+#include "board/Game.h"
 #include "board/Settings.h"
 #include "board/model/Grid.h"
 #include "window/FrmMain.h"

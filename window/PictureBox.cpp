@@ -36,8 +36,8 @@ void PictureBox::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   if (image_.Empty()) return;
   // The kept pixels are already in this layout: shown without a copy.
-  const QImage view(reinterpret_cast<const uchar*>(image_.Bits()), image_.Width(),
-                    image_.Height(), image_.BytesPerLine(), QImage::Format_RGB32);
+  const QImage view(reinterpret_cast<const uchar*>(image_.Bits()), image_.Width(), image_.Height(),
+                    image_.BytesPerLine(), QImage::Format_RGB32);
   QPainter painter(this);
   painter.setClipRect(contentsRect());
   painter.drawImage(contentsRect().topLeft(), view);

@@ -11,8 +11,8 @@ namespace quarnell {
 // the previous file intact.
 class QtSettingsStore : public SettingsStore {
  public:
-  std::string GetSetting(const std::string& app, const std::string& section,
-                         const std::string& key, const std::string& defaultText) override;
+  std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
+                         const std::string& defaultText) override;
   bool SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                    const std::string& text) override;
 };

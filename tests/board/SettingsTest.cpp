@@ -1,9 +1,8 @@
-#include "board/Settings.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "board/Settings.h"
 #include "fakes/FakeWindow.h"
 
 namespace quarnell {
@@ -118,8 +117,8 @@ TEST_F(SettingsTest, FlagTextsOfEachKey) {
     int expected;  // 1 true, 0 false, -1 the key's default
   };
   const Case cases[] = {
-      {"True", 1},  {"False", 0}, {"true", 1},   {"FALSE", 0}, {"tRuE", 1},
-      {"", -1},     {"1", -1},    {"0", -1},     {"yes", -1},  {"Tru", -1},
+      {"True", 1},   {"False", 0},   {"true", 1},    {"FALSE", 0}, {"tRuE", 1},
+      {"", -1},      {"1", -1},      {"0", -1},      {"yes", -1},  {"Tru", -1},
       {"True ", -1}, {" False", -1}, {"Truest", -1},
   };
   for (const Key& key : keys) {

@@ -1,10 +1,9 @@
-#include "board/Startup.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "board/Startup.h"
 #include "fakes/FakeWindow.h"
 
 namespace quarnell {

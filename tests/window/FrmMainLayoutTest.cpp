@@ -5,8 +5,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "board/model/Grid.h"
 #include "GameFixture.h"
+#include "board/model/Grid.h"
 #include "window/PictureBox.h"
 #include "window/SortedList.h"
 
@@ -164,8 +164,8 @@ class FrmMainLayoutTest : public QObject {
       QSize size;
     };
     const Holder holders[] = {
-        {&f.TileSet, {339, 246}}, {&f.TileSet2, {339, 232}}, {&f.TileSet3, {339, 233}},
-        {&f.TileSet4, {339, 231}}, {&f.picMask, {41, 47}},   {&f.picPaint, {41, 47}},
+        {&f.TileSet, {339, 246}},  {&f.TileSet2, {339, 232}}, {&f.TileSet3, {339, 233}},
+        {&f.TileSet4, {339, 231}}, {&f.picMask, {41, 47}},    {&f.picPaint, {41, 47}},
     };
     for (const Holder& h : holders)
       QCOMPARE(QSize(h.surface->Width(), h.surface->Height()), h.size);
@@ -184,9 +184,9 @@ class FrmMainLayoutTest : public QObject {
       QPushButton* button;
       QSize picture;
     };
-    const Button buttons[] = {{f.btnNew, {16, 16}},        {f.btnHint, {16, 16}},
-                              {f.btnBack, {16, 16}},       {f.btnBackground, {15, 14}},
-                              {f.btnSound, {16, 16}},      {f.btnNoSound, {16, 16}}};
+    const Button buttons[] = {{f.btnNew, {16, 16}},   {f.btnHint, {16, 16}},
+                              {f.btnBack, {16, 16}},  {f.btnBackground, {15, 14}},
+                              {f.btnSound, {16, 16}}, {f.btnNoSound, {16, 16}}};
     for (const Button& b : buttons) {
       QVERIFY(!b.button->icon().isNull());
       QCOMPARE(b.button->iconSize(), b.picture);

@@ -46,9 +46,9 @@ class FrmMainStartupTest : public QObject {
   void dealsExactlyOneGameWhateverTheSettings_data() {
     QTest::addColumn<QStringList>("stored");  // key, text, key, text ...
     QTest::newRow("nothing stored") << QStringList{};
-    QTest::newRow("sound off, picture background")
-        << QStringList{"Sound", "False", "Background", "True", "Background Image", "/nowhere.bmp",
-                       "Image Stretch", "True", "Background Colour", "255"};
+    QTest::newRow("sound off, picture background") << QStringList{
+        "Sound",         "False", "Background",        "True", "Background Image", "/nowhere.bmp",
+        "Image Stretch", "True",  "Background Colour", "255"};
     QTest::newRow("unreadable texts")
         << QStringList{"Sound", "?", "Background", "1", "Background Colour", "red"};
   }
@@ -82,8 +82,7 @@ class FrmMainStartupTest : public QObject {
     QCOMPARE(Items(*game.form->cmbPattern),
              (QStringList{"Block", "Castle", "Checkers", "Classic", "Default", "Great Wall", "Hole",
                           "Mountain", "Theater"}));
-    QCOMPARE(Items(*game.form->cmbTileSet),
-             (QStringList{"Animals", "Cards", "Icons", "MahJongg"}));
+    QCOMPARE(Items(*game.form->cmbTileSet), (QStringList{"Animals", "Cards", "Icons", "MahJongg"}));
   }
 
   void readyOnlyFromTheFirstActivation() {
@@ -146,8 +145,7 @@ class FrmMainStartupTest : public QObject {
     SortedList list;
     int raised = 0;
     connect(&list, &SortedList::Click, [&] { ++raised; });
-    for (const char* item : {"Mountain", "block", "Castle", "great wall"})
-      list.AddItem(item);
+    for (const char* item : {"Mountain", "block", "Castle", "great wall"}) list.AddItem(item);
     QCOMPARE(raised, 0);
     QCOMPARE(list.Text(), QString());
     QCOMPARE(Items(list), (QStringList{"block", "Castle", "great wall", "Mountain"}));

@@ -21,8 +21,7 @@ class SettingsFolder {
   QString Path() const { return dir_.path(); }
   // The settings file of the game.
   static QString File() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, "Quarnell Tiles",
-                     "Quarnell Tiles")
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, "Quarnell Tiles", "Quarnell Tiles")
         .fileName();
   }
   // Starts from no stored settings at all.

@@ -10,9 +10,12 @@ class MainProgramTest : public QObject {
   void withoutADisplaySaysSoInOneLineAndFails_data() {
     QTest::addColumn<QString>("display");  // empty: not set
     QTest::addColumn<QString>("platform");
-    QTest::newRow("nothing set") << "" << "";
-    QTest::newRow("display of no server") << ":4242" << "";
-    QTest::newRow("X platform, no display") << "" << "xcb";
+    QTest::newRow("nothing set") << ""
+                                 << "";
+    QTest::newRow("display of no server") << ":4242"
+                                          << "";
+    QTest::newRow("X platform, no display") << ""
+                                            << "xcb";
   }
   void withoutADisplaySaysSoInOneLineAndFails() {
     QFETCH(QString, display);

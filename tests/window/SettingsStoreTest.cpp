@@ -1,9 +1,10 @@
 // The settings kept between runs, through the window's own store and loader.
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
-#include <sys/stat.h>
 
 #include "GameFixture.h"
 
