@@ -1,5 +1,3 @@
-#include "board/DealSolvable.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/DealSolvable.h"
 #include "board/Deck.h"
 #include "board/Rules.h"
 #include "fakes/TestBoard.h"
@@ -67,7 +66,7 @@ void ClearFaces(Board& b) {
 }
 
 TEST(DealSolvable, FirstPairOnBlockIsDrawnFromTheTwelveFreeTiles) {
-  const std::vector<TileNumber> expected = {97, 104, 105, 112, 113, 120,
+  const std::vector<TileNumber> expected = {97,  104, 105, 112, 113, 120,
                                             121, 128, 129, 136, 137, 144};
   for (std::uint64_t seed = 0; seed < 5; ++seed) {
     TestBoard t("Block");
@@ -140,7 +139,8 @@ TEST(DealSolvable, ASuccessfulDealIsEmptiedInDealingOrder) {
       b.TilesLeft = 0;
       UpdateFreeTiles(b);
       EXPECT_EQ(b.FreeCount, 0);
-      for (int i = 1; i <= kTileCount; ++i) EXPECT_EQ(b.CellOf(static_cast<TileNumber>(i)), kNoTile);
+      for (int i = 1; i <= kTileCount; ++i)
+        EXPECT_EQ(b.CellOf(static_cast<TileNumber>(i)), kNoTile);
     }
     EXPECT_GT(successes, 10) << name;
   }

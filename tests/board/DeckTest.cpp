@@ -1,5 +1,3 @@
-#include "board/Deck.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "board/Deck.h"
 #include "board/Rules.h"
 #include "fakes/TestBoard.h"
 
@@ -86,12 +85,8 @@ TEST(RemoveFromDeck, TakesTheFirstOccurrenceAndClosesTheGap) {
     std::vector<int> live;
   };
   const std::vector<Case> cases = {
-      {{5, 7, 7, 5}, 5, {7, 7, 5}},
-      {{7, 7, 5}, 5, {7, 7}},
-      {{7, 7, 5}, 7, {7, 5}},
-      {{1, 2, 3, 4, 5}, 3, {1, 2, 4, 5}},
-      {{42}, 42, {}},
-      {{0, 27, 0, 30}, 0, {27, 0, 30}},
+      {{5, 7, 7, 5}, 5, {7, 7, 5}},       {{7, 7, 5}, 5, {7, 7}}, {{7, 7, 5}, 7, {7, 5}},
+      {{1, 2, 3, 4, 5}, 3, {1, 2, 4, 5}}, {{42}, 42, {}},         {{0, 27, 0, 30}, 0, {27, 0, 30}},
   };
   for (const Case& c : cases) {
     TestBoard t;

@@ -1,5 +1,3 @@
-#include "board/model/Grid.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 
 #include "board/Deck.h"
 #include "board/Rules.h"
+#include "board/model/Grid.h"
 #include "fakes/TestBoard.h"
 
 namespace quarnell {
@@ -19,7 +18,7 @@ TEST(FindTileAt, FindsTilesByTheirRecords) {
   TestBoard t("Default");
   const Board& b = t.board;
   const std::vector<std::tuple<int, int, int, TileNumber>> cases = {
-      {2, 0, 0, 1},  {5, 4, 4, 144}, {7, 6, 0, 58},  {0, 0, 0, -1},  {4, 3, 5, -1},
+      {2, 0, 0, 1},   {5, 4, 4, 144},   {7, 6, 0, 58},  {0, 0, 0, -1},  {4, 3, 5, -1},
       {-1, 0, 0, -1}, {2, -256, 0, -1}, {2, 0, -1, -1}, {5, 4, 11, -1}, {258, 0, 0, -1},
   };
   for (const auto& [x, y, z, tile] : cases) {
@@ -66,12 +65,10 @@ TEST(BuildGrid, FillsTheBoxOnEveryLayerAndSetsTopLayer) {
 
 TEST(CalcBoardOrigin, CentresTheLayerZeroFacesWithFloors) {
   const std::vector<std::tuple<std::string, int, int, int, int>> cases = {
-      {"Default", 469, 309, 49, 4},      // 49.5 and 4
-      {"Classic", 301, 344, -109, 0},    // -108.5 goes down, not towards zero
-      {"Classic", 0, 0, -259, -172},
-      {"Classic", 519, 345, 0, 0},       // 0.5 both ways
-      {"Block", 297, 259, 0, 0},
-      {"Block", 295, 257, -1, -1},       // -0.5 both ways
+      {"Default", 469, 309, 49, 4},    // 49.5 and 4
+      {"Classic", 301, 344, -109, 0},  // -108.5 goes down, not towards zero
+      {"Classic", 0, 0, -259, -172},     {"Classic", 519, 345, 0, 0},  // 0.5 both ways
+      {"Block", 297, 259, 0, 0},         {"Block", 295, 257, -1, -1},  // -0.5 both ways
       {"Default", 2000, 1000, 815, 349},
   };
   for (const auto& [name, w, h, ox, oy] : cases) {

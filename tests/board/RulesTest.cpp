@@ -1,10 +1,10 @@
-#include "board/Rules.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "board/Rules.h"
 #include "board/model/Grid.h"
 #include "fakes/TestBoard.h"
 
@@ -62,14 +62,17 @@ TEST(FreeRule, NeedsAnOpenSideAndNothingAbove) {
       {"column MaxX with a left neighbour", {{6, 2, 0}, {7, 2, 0}}, {{6, 2, 0}, {7, 2, 0}}},
       {"a row of two in the middle", {{3, 4, 0}, {4, 4, 0}}, {{3, 4, 0}, {4, 4, 0}}},
       {"blocked on both sides", {{2, 1, 0}, {3, 1, 0}, {4, 1, 0}}, {{2, 1, 0}, {4, 1, 0}}},
-      {"a full row", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, {6, 0, 0},
-                      {7, 0, 0}}, {{0, 0, 0}, {7, 0, 0}}},
+      {"a full row",
+       {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, {6, 0, 0}, {7, 0, 0}},
+       {{0, 0, 0}, {7, 0, 0}}},
       {"covered, sides empty", {{3, 3, 0}, {3, 3, 1}}, {{3, 3, 1}}},
       {"covered on two layers", {{5, 3, 0}, {5, 3, 1}, {5, 3, 2}}, {{5, 3, 2}}},
-      {"rows above and below do not count", {{3, 2, 0}, {3, 1, 0}, {3, 3, 0}},
+      {"rows above and below do not count",
+       {{3, 2, 0}, {3, 1, 0}, {3, 3, 0}},
        {{3, 1, 0}, {3, 2, 0}, {3, 3, 0}}},
       {"tiles beside it on another layer do not count",
-       {{2, 2, 0}, {3, 2, 0}, {4, 2, 0}, {3, 2, 1}}, {{2, 2, 0}, {4, 2, 0}, {3, 2, 1}}},
+       {{2, 2, 0}, {3, 2, 0}, {4, 2, 0}, {3, 2, 1}},
+       {{2, 2, 0}, {4, 2, 0}, {3, 2, 1}}},
       {"the top layer blocked at both sides",
        {{2, 5, 0}, {3, 5, 0}, {4, 5, 0}, {2, 5, 1}, {3, 5, 1}, {4, 5, 1}},
        {{2, 5, 1}, {4, 5, 1}}},
@@ -148,9 +151,16 @@ TEST(UpdateFreeTiles, CountsMatchingPairsAndWritesTheCounters) {
     int matches;
   };
   const std::vector<Case> cases = {
-      {{5, 5, 5, 5}, 6}, {{27, 29, 30}, 3}, {{30, 36}, 0},          {{26, 27}, 0},
-      {{39, 40}, 0},     {{5, 5}, 1},       {{36, 37, 38, 39}, 6}, {{1, 2, 1, 2, 1}, 4},
-      {{7}, 0},          {{12, 27, 12, 28, 40, 29}, 4},
+      {{5, 5, 5, 5}, 6},
+      {{27, 29, 30}, 3},
+      {{30, 36}, 0},
+      {{26, 27}, 0},
+      {{39, 40}, 0},
+      {{5, 5}, 1},
+      {{36, 37, 38, 39}, 6},
+      {{1, 2, 1, 2, 1}, 4},
+      {{7}, 0},
+      {{12, 27, 12, 28, 40, 29}, 4},
   };
   for (const Case& c : cases) {
     // One free tile per row, in column 0.
@@ -218,7 +228,7 @@ TEST(TileAtPoint, HitsTheFreeTileUnderThePoint) {
   struct Case {
     std::string what;
     std::vector<Cell> on;
-    Cell at;     // the point is relative to this tile's face corner
+    Cell at;  // the point is relative to this tile's face corner
     int dx, dy;
     int origin;  // both coordinates of the origin
     Cell hit;    // z = -1: no tile
@@ -233,23 +243,53 @@ TEST(TileAtPoint, HitsTheFreeTileUnderThePoint) {
       {"below the box", {{3, 2, 0}}, {3, 2, 0}, 20, 44, 100, none},
       {"negative positions", {{0, 0, 0}}, {0, 0, 0}, 37, 43, -300, {0, 0, 0}},
       {"negative, just outside", {{0, 0, 0}}, {0, 0, 0}, -1, 0, -300, none},
-      {"shared column of a row: the right tile", {{3, 2, 0}, {4, 2, 0}}, {3, 2, 0}, 37, 10, 100,
+      {"shared column of a row: the right tile",
+       {{3, 2, 0}, {4, 2, 0}},
+       {3, 2, 0},
+       37,
+       10,
+       100,
        {4, 2, 0}},
       {"a row, one column to the left", {{3, 2, 0}, {4, 2, 0}}, {3, 2, 0}, 36, 10, 100, {3, 2, 0}},
-      {"shared row of a column: the lower tile", {{3, 2, 0}, {3, 3, 0}}, {3, 2, 0}, 10, 43, 100,
+      {"shared row of a column: the lower tile",
+       {{3, 2, 0}, {3, 3, 0}},
+       {3, 2, 0},
+       10,
+       43,
+       100,
        {3, 3, 0}},
       {"a column, one row up", {{3, 2, 0}, {3, 3, 0}}, {3, 2, 0}, 10, 42, 100, {3, 2, 0}},
       {"a covered tile", {{3, 2, 0}, {3, 2, 1}}, {3, 2, 0}, 1, 42, 100, none},
       {"on the tile above it", {{3, 2, 0}, {3, 2, 1}}, {3, 2, 0}, 10, 10, 100, {3, 2, 1}},
       {"blocked on both sides", {{2, 2, 0}, {3, 2, 0}, {4, 2, 0}}, {3, 2, 0}, 18, 20, 100, none},
-      {"higher layer over the tile to the right", {{3, 2, 0}, {3, 2, 1}, {4, 2, 0}}, {4, 2, 0}, 4,
-       20, 100, {3, 2, 1}},
-      {"just past the higher layer's box", {{3, 2, 0}, {3, 2, 1}, {4, 2, 0}}, {4, 2, 0}, 5, 20,
-       100, {4, 2, 0}},
-      {"higher layer over the tile in the row above", {{3, 2, 0}, {3, 2, 1}, {3, 1, 0}},
-       {3, 2, 0}, 10, -4, 100, {3, 2, 1}},
-      {"just above the higher layer's box", {{3, 2, 0}, {3, 2, 1}, {3, 1, 0}}, {3, 2, 0}, 10, -5,
-       100, {3, 1, 0}},
+      {"higher layer over the tile to the right",
+       {{3, 2, 0}, {3, 2, 1}, {4, 2, 0}},
+       {4, 2, 0},
+       4,
+       20,
+       100,
+       {3, 2, 1}},
+      {"just past the higher layer's box",
+       {{3, 2, 0}, {3, 2, 1}, {4, 2, 0}},
+       {4, 2, 0},
+       5,
+       20,
+       100,
+       {4, 2, 0}},
+      {"higher layer over the tile in the row above",
+       {{3, 2, 0}, {3, 2, 1}, {3, 1, 0}},
+       {3, 2, 0},
+       10,
+       -4,
+       100,
+       {3, 2, 1}},
+      {"just above the higher layer's box",
+       {{3, 2, 0}, {3, 2, 1}, {3, 1, 0}},
+       {3, 2, 0},
+       10,
+       -5,
+       100,
+       {3, 1, 0}},
   };
   for (const Case& c : cases) {
     Scene s(c.on);

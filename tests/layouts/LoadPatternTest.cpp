@@ -49,7 +49,8 @@ const std::vector<LayoutFacts> kLayouts = {
 
 TEST(PatternTable, HoldsTheNineLayoutsInTableOrder) {
   ASSERT_EQ(PatternTable.size(), kLayouts.size());
-  for (std::size_t i = 0; i < kLayouts.size(); ++i) EXPECT_EQ(PatternTable[i].Name, kLayouts[i].name);
+  for (std::size_t i = 0; i < kLayouts.size(); ++i)
+    EXPECT_EQ(PatternTable[i].Name, kLayouts[i].name);
 }
 
 TEST(LoadPattern, EveryLayoutHasItsBoxLayersAndStacks) {
@@ -97,11 +98,11 @@ TEST(LoadPattern, NumbersByLayerThenRowThenColumnWithGapFreeStacks) {
 
 TEST(LoadPattern, PlacesTheNamedTilesInTheirCells) {
   const std::vector<std::tuple<std::string, int, Cell>> cases = {
-      {"Default", 1, {2, 0, 0}},   {"Default", 58, {7, 6, 0}},  {"Default", 59, {4, 0, 1}},
-      {"Default", 139, {4, 2, 4}}, {"Default", 144, {5, 4, 4}}, {"Checkers", 141, {0, 0, 4}},
+      {"Default", 1, {2, 0, 0}},    {"Default", 58, {7, 6, 0}},   {"Default", 59, {4, 0, 1}},
+      {"Default", 139, {4, 2, 4}},  {"Default", 144, {5, 4, 4}},  {"Checkers", 141, {0, 0, 4}},
       {"Checkers", 142, {9, 1, 4}}, {"Checkers", 143, {9, 5, 4}}, {"Checkers", 144, {0, 6, 4}},
-      {"Classic", 88, {12, 7, 0}},  {"Classic", 89, {4, 1, 1}},  {"Classic", 141, {6, 3, 3}},
-      {"Classic", 144, {7, 4, 3}},  {"Block", 97, {0, 0, 2}},   {"Block", 144, {7, 5, 2}},
+      {"Classic", 88, {12, 7, 0}},  {"Classic", 89, {4, 1, 1}},   {"Classic", 141, {6, 3, 3}},
+      {"Classic", 144, {7, 4, 3}},  {"Block", 97, {0, 0, 2}},     {"Block", 144, {7, 5, 2}},
   };
   for (const auto& [name, tile, cell] : cases) {
     TestBoard t(name);
@@ -155,7 +156,8 @@ TEST(LoadPattern, AnUnknownFirstNamePlacesTheFirstLayout) {
   t.window.pattern = "nothing of the kind";
   LoadPattern(t.board);
   TestBoard first(std::string(PatternTable.front().Name));
-  for (int i = 1; i <= kTileCount; ++i) EXPECT_EQ(CellOfTile(t.board, i), CellOfTile(first.board, i));
+  for (int i = 1; i <= kTileCount; ++i)
+    EXPECT_EQ(CellOfTile(t.board, i), CellOfTile(first.board, i));
   EXPECT_EQ(t.board.MaxX, first.board.MaxX);
   EXPECT_EQ(t.board.OriginX, first.board.OriginX);
 }
@@ -164,7 +166,8 @@ TEST(LoadPattern, ASmallerLayoutReplacesEveryCell) {
   TestBoard t("Classic");
   t.Place("Block");
   TestBoard fresh("Block");
-  for (int i = 1; i <= kTileCount; ++i) EXPECT_EQ(CellOfTile(t.board, i), CellOfTile(fresh.board, i));
+  for (int i = 1; i <= kTileCount; ++i)
+    EXPECT_EQ(CellOfTile(t.board, i), CellOfTile(fresh.board, i));
   EXPECT_EQ(t.board.MaxX + 1, 8);
   EXPECT_EQ(t.board.MaxY + 1, 6);
   EXPECT_EQ(t.board.TopLayer, 2);

@@ -1,8 +1,8 @@
-#include "platform/Clock.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "platform/Clock.h"
 
 namespace quarnell {
 namespace {

@@ -1,10 +1,11 @@
-#include "platform/Random.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
+
+#include "platform/Random.h"
 
 namespace quarnell {
 namespace {

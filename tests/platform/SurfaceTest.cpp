@@ -1,11 +1,12 @@
-#include "platform/Surface.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <tuple>
 #include <vector>
+
+#include "platform/Surface.h"
 
 namespace quarnell {
 namespace {
@@ -46,9 +47,11 @@ void ExpectOpaque(const Surface& s) {
 
 TEST(Colour, SystemValuesKeepRedInTheLowestByte) {
   // Green 128, pure red, pure blue, and a colour with all three channels.
-  const std::vector<std::pair<std::int32_t, Pixel>> cases = {
-      {32768, 0xFF008000u}, {0x0000FF, 0xFFFF0000u}, {0xFF0000, 0xFF0000FFu},
-      {0x563412, 0xFF123456u}, {0, 0xFF000000u}};
+  const std::vector<std::pair<std::int32_t, Pixel>> cases = {{32768, 0xFF008000u},
+                                                             {0x0000FF, 0xFFFF0000u},
+                                                             {0xFF0000, 0xFF0000FFu},
+                                                             {0x563412, 0xFF123456u},
+                                                             {0, 0xFF000000u}};
   for (const auto& [colour, pixel] : cases) {
     EXPECT_EQ(PixelFromColour(colour), pixel) << colour;
     EXPECT_EQ(ColourFromPixel(pixel), colour) << colour;
@@ -120,18 +123,18 @@ TEST(BitBlt, CopiesTheChosenSourceRectangle) {
 TEST(BitBlt, ClipsToTheDestinationOnEveryEdge) {
   // A 10 x 8 destination; a 4 x 3 white block blitted at (x, y).
   const std::vector<std::tuple<int, int, Painted>> cases = {
-      {3, 2, Box(3, 2, 6, 4)},      // inside
-      {-2, 2, Box(0, 2, 1, 4)},     // left edge
-      {8, 2, Box(8, 2, 9, 4)},      // right edge
-      {3, -1, Box(3, 0, 6, 1)},     // top edge
-      {3, 6, Box(3, 6, 6, 7)},      // bottom edge
-      {-3, -2, Box(0, 0, 0, 0)},    // top-left corner, one pixel left
-      {9, 7, Box(9, 7, 9, 7)},      // bottom-right corner
-      {-4, 2, Painted{}},           // just off the left
-      {10, 2, Painted{}},           // just off the right
-      {3, -3, Painted{}},           // just off the top
-      {3, 8, Painted{}},            // just off the bottom
-      {-70000, 2, Painted{}},       // far off
+      {3, 2, Box(3, 2, 6, 4)},    // inside
+      {-2, 2, Box(0, 2, 1, 4)},   // left edge
+      {8, 2, Box(8, 2, 9, 4)},    // right edge
+      {3, -1, Box(3, 0, 6, 1)},   // top edge
+      {3, 6, Box(3, 6, 6, 7)},    // bottom edge
+      {-3, -2, Box(0, 0, 0, 0)},  // top-left corner, one pixel left
+      {9, 7, Box(9, 7, 9, 7)},    // bottom-right corner
+      {-4, 2, Painted{}},         // just off the left
+      {10, 2, Painted{}},         // just off the right
+      {3, -3, Painted{}},         // just off the top
+      {3, 8, Painted{}},          // just off the bottom
+      {-70000, 2, Painted{}},     // far off
       {INT_MIN, INT_MIN, Painted{}},
       {INT_MAX, INT_MAX, Painted{}},
   };
@@ -221,8 +224,7 @@ TEST(StretchBlt, ScalesEachAxisOnItsOwn) {
   const Surface src = Numbered(3, 1);
   Surface dst(6, 2, kWhite);
   StretchBlt(dst, 0, 0, 6, 2, src, 0, 0, 3, 1, SRCCOPY);
-  const std::vector<std::vector<std::int32_t>> expected = {{1, 1, 2, 2, 3, 3},
-                                                          {1, 1, 2, 2, 3, 3}};
+  const std::vector<std::vector<std::int32_t>> expected = {{1, 1, 2, 2, 3, 3}, {1, 1, 2, 2, 3, 3}};
   EXPECT_EQ(Colours(dst), expected);
 }
 
@@ -249,7 +251,7 @@ TEST(StretchBlt, ClipsToTheDestinationAndTheSource) {
     Surface dst(4, 2, kWhite);
     StretchBlt(dst, 0, 0, 4, 2, src, 1, 0, 2, 1, SRCCOPY);
     const std::vector<std::vector<std::int32_t>> expected = {{2, 2, kWhite, kWhite},
-                                                            {2, 2, kWhite, kWhite}};
+                                                             {2, 2, kWhite, kWhite}};
     EXPECT_EQ(Colours(dst), expected);
   }
   {
@@ -287,8 +289,9 @@ TEST(Line, IncludesBothEndPoints) {
       }
     }
     auto expected = c.pixels;
-    std::sort(expected.begin(), expected.end(),
-              [](auto a, auto b) { return std::tie(a.second, a.first) < std::tie(b.second, b.first); });
+    std::sort(expected.begin(), expected.end(), [](auto a, auto b) {
+      return std::tie(a.second, a.first) < std::tie(b.second, b.first);
+    });
     EXPECT_EQ(got, expected) << c.x1 << "," << c.y1 << " - " << c.x2 << "," << c.y2;
   }
 }
