@@ -116,6 +116,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+// Both lists stay inert until the first activation, so that setting their
+// texts while loading deals no game; what a change does comes with play.
 void frmMain::cmbPattern_Click() {
   if (!FormReady) return;
 }
