@@ -56,9 +56,11 @@ frmMain::frmMain(Board& board, QWidget* parent)
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Quarnell Tiles"));
   setWindowIcon(QIcon(QStringLiteral(":/pictures/WindowIcon.png")));
-  // The default family, at the size the control places were laid out for.
+  // The default family, at the size the control places were laid out for;
+  // condensed where the family has it, so the headings fit their labels.
   QFont small = font();
   small.setPixelSize(11);
+  small.setStretch(QFont::SemiCondensed);
   setFont(small);
   CreateControls();
   resize(601, 460);
