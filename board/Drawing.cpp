@@ -53,8 +53,8 @@ void RedrawTile(Board& b, TileNumber i) {
   const int bodyX = t.ScreenX - kLayerShift;
   BitBlt(board, bodyX, t.ScreenY, kBodyWidth, kBodyHeight, b.Window->picMask(), 0, 0, SRCAND);
   BitBlt(board, bodyX, t.ScreenY, kBodyWidth, kBodyHeight, b.Window->picPaint(), 0, 0, SRCPAINT);
-  BitBlt(board, t.ScreenX, t.ScreenY, kFaceWidth, kFaceHeight, CurrentTileSet(b),
-         FaceCellX(t.Face), FaceCellY(t.Face), SRCCOPY);
+  BitBlt(board, t.ScreenX, t.ScreenY, kFaceWidth, kFaceHeight, CurrentTileSet(b), FaceCellX(t.Face),
+         FaceCellY(t.Face), SRCCOPY);
 }
 
 void DrawNewBoard(Board& b) {
@@ -95,8 +95,8 @@ void HighlightTile(Board& b, TileNumber i) {
   board.DrawMode = vbCopyPen;
   board.FillBox(t.ScreenX, t.ScreenY, t.ScreenX + kFaceWidth - 1, t.ScreenY + kFaceHeight - 1,
                 kWhite);
-  BitBlt(board, t.ScreenX, t.ScreenY, kFaceWidth, kFaceHeight, CurrentTileSet(b),
-         FaceCellX(t.Face), FaceCellY(t.Face), SRCINVERT);
+  BitBlt(board, t.ScreenX, t.ScreenY, kFaceWidth, kFaceHeight, CurrentTileSet(b), FaceCellX(t.Face),
+         FaceCellY(t.Face), SRCINVERT);
   ForCellsInDrawingOrder(b, t.Layer + 1, [&](int x, int y, int z) {
     const TileNumber above = b.GridAt(x, y, z);
     if (above != kNoTile) RedrawTile(b, above);
