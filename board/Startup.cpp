@@ -4,9 +4,6 @@ namespace quarnell {
 
 namespace {
 
-constexpr int kBodyWidth = 41;
-constexpr int kBodyHeight = 47;
-
 // Sizes the holder first, then copies the block of the tile-set picture in.
 void PrepareTileImage(Surface& holder, const Surface& tileSet, int sx, int sy) {
   holder.Resize(kBodyWidth, kBodyHeight);
