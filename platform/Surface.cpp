@@ -9,18 +9,47 @@ namespace {
 
 constexpr Pixel kOpaque = 0xFF000000u;
 
+template <RasterOp Op>
+Pixel Combine(Pixel d, Pixel s) {
+  if constexpr (Op == RasterOp::SRCCOPY) return s | kOpaque;
+  if constexpr (Op == RasterOp::SRCAND) return (d & s) | kOpaque;
+  if constexpr (Op == RasterOp::SRCPAINT) return (d | s) | kOpaque;
+  if constexpr (Op == RasterOp::SRCINVERT) return ((d ^ s) & 0x00FFFFFFu) | kOpaque;
+  return d;
+}
+
 Pixel Combine(Pixel d, Pixel s, RasterOp op) {
   switch (op) {
     case RasterOp::SRCCOPY:
-      return s | kOpaque;
+      return Combine<RasterOp::SRCCOPY>(d, s);
     case RasterOp::SRCAND:
-      return (d & s) | kOpaque;
+      return Combine<RasterOp::SRCAND>(d, s);
     case RasterOp::SRCPAINT:
-      return (d | s) | kOpaque;
+      return Combine<RasterOp::SRCPAINT>(d, s);
     case RasterOp::SRCINVERT:
-      return ((d ^ s) & 0x00FFFFFFu) | kOpaque;
+      return Combine<RasterOp::SRCINVERT>(d, s);
   }
   return d;
+}
+
+// One row of a block transfer; the operation is fixed per call, so the loop
+// has no branch and vectorises.
+template <RasterOp Op>
+void CombineRow(Pixel* d, const Pixel* s, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) d[i] = Combine<Op>(d[i], s[i]);
+}
+
+void CombineRow(Pixel* d, const Pixel* s, std::size_t n, RasterOp op) {
+  switch (op) {
+    case RasterOp::SRCCOPY:
+      return CombineRow<RasterOp::SRCCOPY>(d, s, n);
+    case RasterOp::SRCAND:
+      return CombineRow<RasterOp::SRCAND>(d, s, n);
+    case RasterOp::SRCPAINT:
+      return CombineRow<RasterOp::SRCPAINT>(d, s, n);
+    case RasterOp::SRCINVERT:
+      return CombineRow<RasterOp::SRCINVERT>(d, s, n);
+  }
 }
 
 // Narrows [lo, hi) so that lo + offset..hi - 1 + offset lie in [0, limit).
@@ -101,11 +130,7 @@ void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
                static_cast<std::size_t>(x + i0);
     const Pixel* s = src.Bits() + static_cast<std::size_t>(sy + j) * src.Width() +
                      static_cast<std::size_t>(sx + i0);
-    if (op == RasterOp::SRCCOPY) {
-      std::copy(s, s + n, d);
-    } else {
-      for (std::size_t i = 0; i < n; ++i) d[i] = Combine(d[i], s[i], op);
-    }
+    CombineRow(d, s, n, op);
   }
 }
 
