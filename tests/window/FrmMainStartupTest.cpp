@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "EventCounter.h"
 #include "GameFixture.h"
 #include "window/PictureBox.h"
 #include "window/SortedList.h"
@@ -14,20 +15,6 @@ using quarnell::testing::Game;
 using quarnell::testing::SettingsFolder;
 
 namespace {
-
-// Counts the enabled-state changes of a window: a deal disables it and
-// enables it again.
-class EnabledChanges : public QObject {
- public:
-  explicit EnabledChanges(QWidget* w) { w->installEventFilter(this); }
-  int count = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::EnabledChange) ++count;
-    return false;
-  }
-};
 
 QStringList Items(const SortedList& list) {
   QStringList items;
@@ -57,7 +44,8 @@ class FrmMainStartupTest : public QObject {
     for (int i = 0; i + 1 < stored.size(); i += 2) SettingsFolder::Store(stored[i], stored[i + 1]);
 
     Game game;
-    EnabledChanges changes(game.form.get());
+    // A deal disables the window and enables it again.
+    quarnell::testing::EventCounter changes(game.form.get(), QEvent::EnabledChange);
     QVERIFY(game.Start());
     QCOMPARE(changes.count, 2);  // one deal: disabled, then enabled again
     QVERIFY(game.form->isEnabled());

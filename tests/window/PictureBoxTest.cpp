@@ -3,23 +3,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "EventCounter.h"
 #include "window/PictureBox.h"
 
 using namespace quarnell;
 
 namespace {
-
-class PaintCounter : public QObject {
- public:
-  explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
-  int count = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++count;
-    return false;
-  }
-};
 
 // Every pixel of the kept image a colour of its own.
 void FillNumbered(Surface& s, int salt) {
@@ -94,7 +83,7 @@ class PictureBoxTest : public QObject {
     box.SetOuterSize(40, 30);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    PaintCounter paints(&box);
+    quarnell::testing::EventCounter paints(&box, QEvent::Paint);
     FillNumbered(box.Image(), 2);  // drawn into the kept image only
     box.Refresh();
     QCOMPARE(paints.count, 1);
@@ -106,7 +95,7 @@ class PictureBoxTest : public QObject {
     box.SetOuterSize(40, 30);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    PaintCounter paints(&box);
+    quarnell::testing::EventCounter paints(&box, QEvent::Paint);
     box.SetOuterSize(70, 50);
     QCOMPARE(box.Image().Width(), 66);
     QCOMPARE(box.Image().Height(), 46);
