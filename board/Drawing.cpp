@@ -39,6 +39,15 @@ void ForCellsInDrawingOrder(const Board& b, int zFrom, Visit visit) {
   }
 }
 
+// Draws, in drawing order, every tile on the board from layer zFrom up.
+template <typename Draw>
+void DrawTilesOnBoard(Board& b, int zFrom, Draw draw) {
+  ForCellsInDrawingOrder(b, zFrom, [&](int x, int y, int z) {
+    const TileNumber t = b.GridAt(x, y, z);
+    if (t != kNoTile) draw(b, t);
+  });
+}
+
 }  // namespace
 
 void DrawTile(Board& b, TileNumber i) {
@@ -68,19 +77,13 @@ void DrawNewBoard(Board& b) {
 
 void RedrawBoard(Board& b) {
   DrawBackground(b);
-  ForCellsInDrawingOrder(b, 0, [&](int x, int y, int z) {
-    const TileNumber t = b.GridAt(x, y, z);
-    if (t != kNoTile) RedrawTile(b, t);
-  });
+  DrawTilesOnBoard(b, 0, RedrawTile);
   UpdateFreeTiles(b);
 }
 
 void RepositionBoard(Board& b) {
   DrawBackground(b);
-  ForCellsInDrawingOrder(b, 0, [&](int x, int y, int z) {
-    const TileNumber t = b.GridAt(x, y, z);
-    if (t != kNoTile) DrawTile(b, t);
-  });
+  DrawTilesOnBoard(b, 0, DrawTile);
   // Tiles waiting on the undo stack must come back in line with the board.
   for (int i = 1; i <= kTileCount; ++i) {
     const auto t = static_cast<TileNumber>(i);
@@ -97,10 +100,7 @@ void HighlightTile(Board& b, TileNumber i) {
                 kWhite);
   BitBlt(board, t.ScreenX, t.ScreenY, kFaceWidth, kFaceHeight, CurrentTileSet(b), FaceCellX(t.Face),
          FaceCellY(t.Face), SRCINVERT);
-  ForCellsInDrawingOrder(b, t.Layer + 1, [&](int x, int y, int z) {
-    const TileNumber above = b.GridAt(x, y, z);
-    if (above != kNoTile) RedrawTile(b, above);
-  });
+  DrawTilesOnBoard(b, t.Layer + 1, RedrawTile);
 }
 
 void UnhighlightTile(Board& b, TileNumber /*i*/) { RedrawBoard(b); }
