@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -65,6 +66,22 @@ void ClearFaces(Board& b) {
   for (int i = 1; i <= kTileCount; ++i) b.Tiles[i].Face = kNoFace;
 }
 
+// A seeded attempt on a board whose cells outside the box hold stale numbers
+// and whose tiles have no face yet, with Grid as it was before the attempt.
+struct MarkedAttempt {
+  std::array<TileNumber, kGridCells> gridBefore;
+  Attempt attempt;
+};
+
+MarkedAttempt DealMarked(Board& b, std::uint64_t seed) {
+  MarkOutsideTheBox(b);
+  ClearFaces(b);
+  b.Rnd.Seed(seed);
+  MarkedAttempt m{b.Grid, {}};
+  m.attempt = Deal(b);
+  return m;
+}
+
 TEST(DealSolvable, FirstPairOnBlockIsDrawnFromTheTwelveFreeTiles) {
   const std::vector<TileNumber> expected = {97,  104, 105, 112, 113, 120,
                                             121, 128, 129, 136, 137, 144};
@@ -107,11 +124,7 @@ TEST(DealSolvable, ASuccessfulDealIsEmptiedInDealingOrder) {
       SCOPED_TRACE(name + " seed " + std::to_string(seed));
       TestBoard t(name);
       Board& b = t.board;
-      MarkOutsideTheBox(b);
-      ClearFaces(b);
-      b.Rnd.Seed(seed);
-      const auto grid = b.Grid;
-      const Attempt a = Deal(b);
+      const auto [grid, a] = DealMarked(b, seed);
       ASSERT_EQ(b.Grid, grid);
       if (!a.ok) continue;
       ++successes;
@@ -151,11 +164,7 @@ TEST(DealSolvable, AFailedAttemptLeavesGridAsItWas) {
   for (std::uint64_t seed = 0; failures < 20 && seed < 500; ++seed) {
     TestBoard t("Checkers");
     Board& b = t.board;
-    MarkOutsideTheBox(b);
-    ClearFaces(b);
-    b.Rnd.Seed(seed);
-    const auto grid = b.Grid;
-    const Attempt a = Deal(b);
+    const auto [grid, a] = DealMarked(b, seed);
     EXPECT_EQ(b.Grid, grid);
     if (a.ok) continue;
     ++failures;
