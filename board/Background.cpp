@@ -1,68 +1,42 @@
 #include "board/Background.h"
 
-#include <cmath>
-#include <cstdint>
+#include "platform/Stretch.h"
 
 namespace quarnell {
 
 namespace {
 
-int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
-
-// Fills the whole board without touching its draw mode: the picture modes
-// leave the mode as they found it.
-void FillBlank(Surface& board, std::int32_t colour) {
-  const int mode = board.DrawMode;
-  board.DrawMode = vbCopyPen;
-  board.FillBox(0, 0, board.Width() - 1, board.Height() - 1, colour);
-  board.DrawMode = mode;
+// Every click repaints the background, so a picture is scaled only once for each board size.
+const Surface& StretchedSkin(Board& board, const Picture& skin, int width, int height) {
+  auto& [source, image] = board.Stretched;
+  if (source.lock() != skin || image.Width() != width || image.Height() != height) {
+    image.Resize(width, height);
+    StretchBlt(image, *skin);
+    source = skin;
+  }
+  return image;
 }
 
 }  // namespace
 
-// Picture sizes, cut offsets and copy positions are held in 32 bits rather
-// than 16, so a picture wider or higher than 32767 pixels is cut from its
-// centre or repeated like any other instead of wrapping to a negative size.
-void DrawBackground(Board& b) {
-  Surface& board = b.Window->picBoard();
-  const double bw = b.Window->BoardScaleWidth();
-  const double bh = b.Window->BoardScaleHeight();
+void DrawBackground(Board& board) {
+  Surface& picBoard = board.Window.picBoard();
+  const Picture& skin = board.Window.picSkin();
+  const int width = picBoard.Width();
+  const int height = picBoard.Height();
 
-  if (!b.BackIsImage) {
-    board.DrawMode = vbCopyPen;
-    board.FillBox(0, 0, Round(bw), Round(bh), b.BackColour);
-    return;
-  }
-
-  const Surface& skin = b.Window->picSkin();
-  if (skin.Empty()) {
-    FillBlank(board, b.Window->ButtonFaceColour());
-    return;
-  }
-  const double sw = skin.Width();
-  const double sh = skin.Height();
-
-  if (b.BackStretch) {
-    StretchBlt(board, 0, 0, Round(bw), Round(bh), skin, 0, 0, Round(sw), Round(sh), SRCCOPY);
-    return;
-  }
-
-  if (bw < sw && bh < sh) {
-    const auto cutX = static_cast<std::int32_t>(std::floor((sw - bw) / 2.0));
-    const auto cutY = static_cast<std::int32_t>(std::floor((sh - bh) / 2.0));
-    BitBlt(board, 0, 0, Round(bw), Round(bh), skin, cutX, cutY, SRCCOPY);
-    return;
-  }
-
-  const std::int32_t pw = Round(sw);
-  const std::int32_t ph = Round(sh);
-  const auto across = static_cast<std::int32_t>(std::floor(bw / pw));
-  const auto down = static_cast<std::int32_t>(std::floor(bh / ph));
-  for (std::int32_t i = 0; i <= across; ++i) {
-    const std::int32_t x = i * pw;
-    for (std::int32_t j = 0; j <= down; ++j) {
-      BitBlt(board, x, j * ph, pw, ph, skin, 0, 0, SRCCOPY);
-    }
+  if (!board.BackIsImage) {
+    picBoard.DrawMode = Pen::Copy;
+    picBoard.FillBox(0, 0, width, height, board.BackColour);
+  } else if (!skin || skin->Empty()) {
+    picBoard.Clear(kButtonFace);
+  } else if (board.BackStretch) {
+    BitBlt(picBoard, 0, 0, width, height, StretchedSkin(board, skin, width, height), 0, 0, SRCCOPY);
+  } else if (width < skin->Width() && height < skin->Height()) {
+    BitBlt(picBoard, 0, 0, width, height, *skin, (skin->Width() - width) / 2,
+           (skin->Height() - height) / 2, SRCCOPY);
+  } else {
+    RepeatBlt(picBoard, *skin);
   }
 }
 

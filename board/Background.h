@@ -1,11 +1,11 @@
 #pragma once
 
-#include "board/model/Board.h"
+#include "model/Board.h"
 
 namespace quarnell {
 
 // Paints the whole of picBoard: solid colour, or picSkin blank, stretched,
 // centre cut or repeated.
-void DrawBackground(Board& b);
+void DrawBackground(Board& board);
 
 }  // namespace quarnell

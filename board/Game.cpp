@@ -1,61 +1,57 @@
 #include "board/Game.h"
 
+#include <cassert>
+
+#include "board/DealSolvable.h"
 #include "board/Deck.h"
 #include "board/Drawing.h"
 #include "board/Rules.h"
-#include "board/model/Grid.h"
 #include "layouts/Patterns.h"
+#include "model/Grid.h"
 
 namespace quarnell {
 
-void NewGame(Board& b) {
-  b.Window->SetFormEnabled(false);
-  b.Rnd.Reseed(b.ClockInUse().Timer());
-  LoadPattern(b);
-  b.TilesLeft = kTileCount;
-  BuildGrid(b);
-  if (b.Window->EasyChecked()) {
-    while (!DealSolvable(b)) {
+void NewGame(Board& board) {
+  board.Rnd.Reseed(board.Time.Timer());
+  LoadPattern(board);
+  board.TilesLeft = kTileCount;
+  BuildGrid(board);
+  if (board.Window.EasyChecked()) {
+    while (!DealSolvable(board)) {
     }
   } else {
-    ShuffleDeck(b);
-    for (int i = 1; i <= kTileCount; ++i) b.Tiles[i].Face = b.Deck[i - 1];
+    ShuffleDeck(board);
+    for (int i = 1; i <= kTileCount; ++i) board.Tiles[i].Face = board.Deck[i - 1];
   }
-  DrawNewBoard(b);
-  b.UndoTop = 0;
-  b.StartTime = b.ClockInUse().TimeOfDay();
-  b.Window->SetTimerEnabled(true);
-  b.Window->SetFormEnabled(true);
+  DrawNewBoard(board);
+  board.UndoTop = 0;
+  board.StartTime = board.Time.TimeOfDay();
+  board.Window.SetTimerEnabled(true);
 }
 
-void RemovePair(Board& b, TileNumber a, TileNumber b2) {
-  b.CellOf(a) = kNoTile;
-  b.CellOf(b2) = kNoTile;
-  RedrawBoard(b);
-  b.TilesLeft = static_cast<std::int16_t>(b.TilesLeft - 2);
-  PushUndo(b, a, b2);
-  UpdateFreeTiles(b);
+void RemovePair(Board& board, TileNumber first, TileNumber second) {
+  board.CellOf(first) = kNoTile;
+  board.CellOf(second) = kNoTile;
+  RedrawBoard(board);
+  board.TilesLeft = static_cast<std::int16_t>(board.TilesLeft - 2);
+  PushUndo(board, first, second);
+  UpdateFreeTiles(board);
 }
 
-void PushUndo(Board& b, TileNumber a, TileNumber b2) {
-  // A full stack means every tile is already off; never write past it.
-  if (b.UndoTop > kTileCount - 2) return;
-  b.UndoStack[++b.UndoTop] = a;
-  b.UndoStack[++b.UndoTop] = b2;
+void PushUndo(Board& board, TileNumber first, TileNumber second) {
+  assert(board.UndoTop + 2 <= kTileCount);
+  board.UndoStack[++board.UndoTop] = first;
+  board.UndoStack[++board.UndoTop] = second;
 }
 
-void UndoPair(Board& b) {
-  // With nothing recorded the stack's unused position 0 and memory before it
-  // would be read as tiles.
-  if (b.UndoTop < 2) return;
-  TileNumber t = b.UndoStack[b.UndoTop];
-  b.CellOf(t) = t;
-  --b.UndoTop;
-  t = b.UndoStack[b.UndoTop];
-  b.CellOf(t) = t;
-  --b.UndoTop;
-  b.TilesLeft = static_cast<std::int16_t>(b.TilesLeft + 2);
-  RedrawBoard(b);
+void UndoPair(Board& board) {
+  assert(board.UndoTop >= 2);
+  for (int n = 0; n < 2; ++n) {
+    const TileNumber t = board.UndoStack[board.UndoTop--];
+    board.CellOf(t) = t;
+  }
+  board.TilesLeft = static_cast<std::int16_t>(board.TilesLeft + 2);
+  RedrawBoard(board);
 }
 
 }  // namespace quarnell

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "board/model/Board.h"
+#include "model/Board.h"
 
 namespace quarnell {
 
 // Deals and draws a new game of the layout named by cmbPattern, solvable
 // when chkEasy is checked; empties the undo stack and starts the clock.
-void NewGame(Board& b);
-// Takes the matching free pair a, b off, redraws, records it, recounts.
-void RemovePair(Board& b, TileNumber a, TileNumber b2);
-void PushUndo(Board& b, TileNumber a, TileNumber b2);
+// It never returns to the event loop, so no input is handled during a deal.
+void NewGame(Board& board);
+// Takes the matching free pair off, redraws, records it, recounts.
+void RemovePair(Board& board, TileNumber first, TileNumber second);
+void PushUndo(Board& board, TileNumber first, TileNumber second);
 // Puts the last pair back, redraws, recounts. Needs a recorded pair.
-void UndoPair(Board& b);
+void UndoPair(Board& board);
 
 }  // namespace quarnell

@@ -4,31 +4,27 @@
 
 namespace quarnell {
 
-bool IsUncovered(const Board& b, TileNumber t) {
-  const TileData& r = b.Tiles[t];
+bool IsUncovered(const Board& board, TileNumber t) {
+  const TileData& r = board.Tiles[t];
   if (r.Layer == kGridLayers - 1) return true;
-  return b.GridAt(r.GridX, r.GridY, r.Layer + 1) == kNoTile;
+  return board.GridAt(r.GridX, r.GridY, r.Layer + 1) == kNoTile;
 }
 
-bool IsLeftOpen(const Board& b, TileNumber t) {
-  const TileData& r = b.Tiles[t];
+bool IsLeftOpen(const Board& board, TileNumber t) {
+  const TileData& r = board.Tiles[t];
   if (r.GridX == 0) return true;
-  return b.GridAt(r.GridX - 1, r.GridY, r.Layer) == kNoTile;
+  return board.GridAt(r.GridX - 1, r.GridY, r.Layer) == kNoTile;
 }
 
-bool IsRightOpen(const Board& b, TileNumber t) {
-  const TileData& r = b.Tiles[t];
-  if (r.GridX == b.MaxX) return true;
-  return b.GridAt(r.GridX + 1, r.GridY, r.Layer) == kNoTile;
+bool IsRightOpen(const Board& board, TileNumber t) {
+  const TileData& r = board.Tiles[t];
+  if (r.GridX == board.MaxX) return true;
+  return board.GridAt(r.GridX + 1, r.GridY, r.Layer) == kNoTile;
 }
 
-bool IsFree(const Board& b, TileNumber t) {
-  if (b.CellOf(t) == kNoTile) return false;
-  // Evaluate all three tests, as the rule reads; they have no side effects.
-  const bool uncovered = IsUncovered(b, t);
-  const bool left = IsLeftOpen(b, t);
-  const bool right = IsRightOpen(b, t);
-  return uncovered && (left || right);
+bool IsFree(const Board& board, TileNumber t) {
+  return board.CellOf(t) != kNoTile && IsUncovered(board, t) &&
+         (IsLeftOpen(board, t) || IsRightOpen(board, t));
 }
 
 bool FacesMatch(int fa, int fb) {
@@ -38,40 +34,50 @@ bool FacesMatch(int fa, int fb) {
   return false;
 }
 
-bool TilesMatch(const Board& b, TileNumber a, TileNumber b2) {
-  return FacesMatch(b.Tiles[a].Face, b.Tiles[b2].Face);
+bool TilesMatch(const Board& board, TileNumber first, TileNumber second) {
+  return FacesMatch(board.Tiles[first].Face, board.Tiles[second].Face);
 }
 
-void CountMatches(Board& b) {
-  b.MatchCount = 0;
-  for (int i = 1; i <= b.FreeCount; ++i) {
-    for (int j = i + 1; j <= b.FreeCount; ++j) {
-      if (TilesMatch(b, b.FreeTiles[i], b.FreeTiles[j])) ++b.MatchCount;
+void CountMatches(Board& board) {
+  board.MatchCount = 0;
+  for (int i = 1; i <= board.FreeCount; ++i) {
+    for (int j = i + 1; j <= board.FreeCount; ++j) {
+      if (TilesMatch(board, board.FreeTiles[i], board.FreeTiles[j])) ++board.MatchCount;
     }
   }
 }
 
-void UpdateFreeTiles(Board& b) {
-  b.FreeCount = 0;
+std::optional<TilePair> FirstMatch(const Board& board) {
+  for (int i = 1; i <= board.FreeCount; ++i) {
+    for (int j = i + 1; j <= board.FreeCount; ++j) {
+      const TilePair pair(board.FreeTiles[i], board.FreeTiles[j]);
+      if (TilesMatch(board, pair.first, pair.second)) return pair;
+    }
+  }
+  return std::nullopt;
+}
+
+void UpdateFreeTiles(Board& board) {
+  board.FreeCount = 0;
   int p = 1;
   for (int t = 1; t <= kTileCount; ++t) {
-    if (IsFree(b, static_cast<TileNumber>(t))) {
-      b.FreeTiles[p] = static_cast<TileNumber>(t);
+    if (IsFree(board, static_cast<TileNumber>(t))) {
+      board.FreeTiles[p] = static_cast<TileNumber>(t);
       ++p;
-      ++b.FreeCount;
+      ++board.FreeCount;
     }
   }
-  b.FreeTiles[p] = kNoTile;
-  CountMatches(b);
-  b.Window->SetTilesCaption(std::to_string(b.TilesLeft));
-  b.Window->SetMatchCaption(std::to_string(b.MatchCount));
+  board.FreeTiles[p] = kNoTile;
+  CountMatches(board);
+  board.Window.SetTilesCaption(std::to_string(board.TilesLeft));
+  board.Window.SetMatchCaption(std::to_string(board.MatchCount));
 }
 
-TileNumber TileAtPoint(const Board& b, std::int16_t px, std::int16_t py) {
+TileNumber TileAtPoint(const Board& board, std::int16_t px, std::int16_t py) {
   TileNumber result = kNoTile;
-  for (std::size_t i = 1; i < b.FreeTiles.size() && b.FreeTiles[i] >= 0; ++i) {
-    const TileNumber t = b.FreeTiles[i];
-    const TileData& r = b.Tiles[t];
+  for (std::size_t i = 1; board.FreeTiles[i] >= 0; ++i) {
+    const TileNumber t = board.FreeTiles[i];
+    const TileData& r = board.Tiles[t];
     if (r.ScreenX <= px && px <= r.ScreenX + kFaceWidth && r.ScreenY <= py &&
         py <= r.ScreenY + kFaceHeight) {
       result = t;

@@ -16,19 +16,7 @@ constexpr const char* kIsImageKey = "Background";
 constexpr const char* kStretchKey = "Image Stretch";
 constexpr const char* kSoundKey = "Sound";
 
-constexpr std::int32_t kDefaultColour = 32768;  // green 128
-
 const char* FlagText(bool on) { return on ? "True" : "False"; }
-
-std::string Read(Board& b, const char* key, const std::string& defaultText) {
-  if (b.Store == nullptr) return defaultText;
-  return b.Store->GetSetting(kAppName, kSettingsSection, key, defaultText);
-}
-
-void Write(Board& b, const char* key, const std::string& text) {
-  // A value that cannot be written is skipped: the window closes all the same.
-  if (b.Store != nullptr) b.Store->SaveSetting(kAppName, kSettingsSection, key, text);
-}
 
 // A whole number in the signed 32-bit range, nothing before or after it.
 std::optional<std::int32_t> ParseColour(const std::string& text) {
@@ -36,7 +24,7 @@ std::optional<std::int32_t> ParseColour(const std::string& text) {
   const char* first = text.data();
   const char* last = first + text.size();
   const auto [end, error] = std::from_chars(first, last, value);
-  if (error != std::errc() || end != last || text.empty()) return std::nullopt;
+  if (error != std::errc() || end != last) return std::nullopt;
   return value;
 }
 
@@ -55,35 +43,29 @@ std::optional<bool> ParseFlag(const std::string& text) {
   return std::nullopt;
 }
 
-bool ReadFlag(Board& b, const char* key, bool defaultValue) {
-  return ParseFlag(Read(b, key, FlagText(defaultValue))).value_or(defaultValue);
-}
-
 }  // namespace
 
-void LoadSettings(Board& b) {
-  b.BackColour =
-      ParseColour(Read(b, kColourKey, std::to_string(kDefaultColour))).value_or(kDefaultColour);
-  b.BackImagePath = Read(b, kImageKey, "");
-  b.BackIsImage = ReadFlag(b, kIsImageKey, false);
-  b.BackStretch = ReadFlag(b, kStretchKey, false);
-  b.SoundOn = ReadFlag(b, kSoundKey, true);
+void LoadSettings(Board& board) {
+  // A missing key reads as the empty text, which is neither a colour nor a flag.
+  SettingTexts texts = board.Store.ReadSection(kAppName, kSettingsSection);
+  board.BackColour = ParseColour(texts[kColourKey]).value_or(kBoardGreen);
+  board.BackImagePath = texts[kImageKey];
+  board.BackIsImage = ParseFlag(texts[kIsImageKey]).value_or(false);
+  board.BackStretch = ParseFlag(texts[kStretchKey]).value_or(false);
+  board.SoundOn = ParseFlag(texts[kSoundKey]).value_or(true);
 
-  if (b.Window == nullptr) return;
-  if (b.BackIsImage) {
-    Surface& skin = b.Window->picSkin();
-    if (b.Loader == nullptr || !b.Loader->LoadPicture(b.BackImagePath, skin)) skin.Resize(0, 0);
-  }
-  b.Window->SetSoundButtonEnabled(!b.SoundOn);
-  b.Window->SetNoSoundButtonEnabled(b.SoundOn);
+  if (board.BackIsImage) board.Window.picSkin() = board.Loader.LoadPicture(board.BackImagePath);
+  board.Window.SetSoundButtonEnabled(!board.SoundOn);
+  board.Window.SetNoSoundButtonEnabled(board.SoundOn);
 }
 
-void SaveSettings(Board& b) {
-  Write(b, kColourKey, std::to_string(b.BackColour));
-  Write(b, kImageKey, b.BackImagePath);
-  Write(b, kIsImageKey, FlagText(b.BackIsImage));
-  Write(b, kStretchKey, FlagText(b.BackStretch));
-  Write(b, kSoundKey, FlagText(b.SoundOn));
+void SaveSettings(Board& board) {
+  board.Store.WriteSection(kAppName, kSettingsSection,
+                           {{kColourKey, std::to_string(board.BackColour)},
+                            {kImageKey, board.BackImagePath},
+                            {kIsImageKey, FlagText(board.BackIsImage)},
+                            {kStretchKey, FlagText(board.BackStretch)},
+                            {kSoundKey, FlagText(board.SoundOn)}});
 }
 
 }  // namespace quarnell

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/model/Board.h"
+#include "model/Board.h"
 
 namespace quarnell {
 
@@ -10,8 +10,8 @@ inline constexpr const char* kSettingsSection = "Settings";
 // Reads the five settings (each key's default where nothing valid is
 // stored), loads the background picture when it is in use, sets the sound
 // buttons.
-void LoadSettings(Board& b);
-// Writes the five settings; a value that cannot be written is skipped.
-void SaveSettings(Board& b);
+void LoadSettings(Board& board);
+// Writes the five settings together; a store that cannot be written is left as it was.
+void SaveSettings(Board& board);
 
 }  // namespace quarnell

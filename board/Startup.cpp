@@ -12,8 +12,8 @@ void PrepareTileImage(Surface& holder, const Surface& tileSet, int sx, int sy) {
 
 }  // namespace
 
-void Main(Board& b) {
-  BoardWindow& w = *b.Window;
+void Main(Board& board) {
+  BoardWindow& w = board.Window;
   w.LoadForm();
   PrepareTileImage(w.picMask(), w.TileSet(), 297, 182);
   PrepareTileImage(w.picPaint(), w.TileSet(), 297, 132);

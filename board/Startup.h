@@ -1,11 +1,11 @@
 #pragma once
 
-#include "board/model/Board.h"
+#include "model/Board.h"
 
 namespace quarnell {
 
 // Loads frmMain, prepares picMask and picPaint from the "MahJongg" picture,
 // shows frmMain.
-void Main(Board& b);
+void Main(Board& board);
 
 }  // namespace quarnell

@@ -1,7 +1,8 @@
 #include <algorithm>
+#include <cassert>
 
-#include "board/model/Grid.h"
 #include "layouts/Patterns.h"
+#include "model/Grid.h"
 
 namespace quarnell {
 
@@ -19,23 +20,24 @@ int TallestStack(const Pattern& p) {
 
 // No layout puts two tiles in one cell, so two records in the same cell mean
 // that no layout has been placed since the start of the run.
-bool NoLayoutPlaced(const Board& b) {
-  const TileData& a = b.Tiles[1];
-  const TileData& c = b.Tiles[2];
-  return a.GridX == c.GridX && a.GridY == c.GridY && a.Layer == c.Layer;
+bool NoLayoutPlaced(const Board& board) {
+  const TileData& first = board.Tiles[1];
+  const TileData& second = board.Tiles[2];
+  return first.GridX == second.GridX && first.GridY == second.GridY && first.Layer == second.Layer;
 }
 
 }  // namespace
 
-void PlacePattern(Board& b, const Pattern& p) {
+void PlacePattern(Board& board, const Pattern& p) {
   int next = 1;
   const int layers = TallestStack(p);
   for (int z = 0; z < layers; ++z) {
     for (std::size_t y = 0; y < p.Rows.size(); ++y) {
       const std::string_view row = p.Rows[y];
       for (std::size_t x = 0; x < row.size(); ++x) {
-        if (StackHeight(row[x]) > z && next <= kTileCount) {
-          TileData& t = b.Tiles[next++];
+        if (StackHeight(row[x]) > z) {
+          assert(next <= kTileCount);
+          TileData& t = board.Tiles[next++];
           t.GridX = static_cast<std::uint8_t>(x);
           t.GridY = static_cast<std::uint8_t>(y);
           t.Layer = static_cast<std::uint8_t>(z);
@@ -45,18 +47,18 @@ void PlacePattern(Board& b, const Pattern& p) {
   }
 }
 
-void LoadPattern(Board& b) {
-  const std::string text = b.Window->PatternText();
+void LoadPattern(Board& board) {
+  const std::string text = board.Window.PatternText();
   const auto match = std::find_if(PatternTable.begin(), PatternTable.end(),
                                   [&](const Pattern& p) { return p.Name == text; });
   if (match != PatternTable.end()) {
-    PlacePattern(b, *match);
-  } else if (NoLayoutPlaced(b)) {
+    PlacePattern(board, *match);
+  } else if (NoLayoutPlaced(board)) {
     // The board needs 144 distinct cells even when the very first name is
     // unknown: fall back to the first layout of the table.
-    PlacePattern(b, PatternTable.front());
+    PlacePattern(board, PatternTable.front());
   }
-  CalcBoardOrigin(b);
+  CalcBoardOrigin(board);
 }
 
 }  // namespace quarnell

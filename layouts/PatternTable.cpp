@@ -4,6 +4,7 @@ namespace quarnell {
 
 // Each row of a map is one row of the board from the top; a digit is the
 // height of the stack in that column, '.' an empty column.
+// clang-format off
 const std::array<Pattern, 9> PatternTable = {{
     {"Default",
      {"..112211..",
@@ -78,5 +79,6 @@ const std::array<Pattern, 9> PatternTable = {{
       ".4.4.4.4.5",
       "5.4.4.4.4."}},
 }};
+// clang-format on
 
 }  // namespace quarnell

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "board/model/Board.h"
+#include "model/Board.h"
 
 namespace quarnell {
 
@@ -19,10 +19,10 @@ extern const std::array<Pattern, 9> PatternTable;
 
 // Gives tiles 1..144 the cells of the layout, numbered by layer, row, column.
 // Writes GridX, GridY and Layer only.
-void PlacePattern(Board& b, const Pattern& p);
+void PlacePattern(Board& board, const Pattern& p);
 
 // Places the layout whose name equals cmbPattern's text exactly (nothing
 // when none does), then CalcBoardOrigin in every case.
-void LoadPattern(Board& b);
+void LoadPattern(Board& board);
 
 }  // namespace quarnell

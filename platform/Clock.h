@@ -4,6 +4,8 @@
 
 namespace quarnell {
 
+inline constexpr std::int32_t kSecondsPerDay = 24 * 60 * 60;
+
 // The time of day, without a date.
 class Clock {
  public:
@@ -12,13 +14,6 @@ class Clock {
   virtual double Timer() const = 0;
   // Whole seconds since midnight, 0..86399.
   virtual std::int32_t TimeOfDay() const = 0;
-};
-
-// Local time of this machine.
-class SystemClock final : public Clock {
- public:
-  double Timer() const override;
-  std::int32_t TimeOfDay() const override;
 };
 
 }  // namespace quarnell

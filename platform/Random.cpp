@@ -1,6 +1,7 @@
-#include "Random.h"
+#include "platform/Random.h"
 
 #include <bit>
+#include <cassert>
 
 namespace quarnell {
 
@@ -18,6 +19,14 @@ double Random::Next() {
   state_ += 0x9E3779B97F4A7C15ULL;
   // The top 53 bits give a double in [0, 1) with every value exact.
   return static_cast<double>(Mix(state_) >> 11) * 0x1.0p-53;
+}
+
+std::pair<int, int> Random::PickTwo(int count) {
+  assert(count >= 2);
+  const int first = Pick(count);
+  int second = Pick(count);
+  while (second == first) second = Pick(count);
+  return {first, second};
 }
 
 void Random::Reseed(double clockReading) {

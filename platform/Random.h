@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 namespace quarnell {
 
@@ -10,6 +11,10 @@ class Random {
  public:
   // A number r with 0 <= r < 1; one draw.
   double Next();
+  // One of 0..count - 1; one draw.
+  int Pick(int count) { return static_cast<int>(Next() * count); }
+  // Two different picks: the second is drawn again while it equals the first. Needs count >= 2.
+  std::pair<int, int> PickTwo(int count);
 
   // Reseeds from a clock reading, mixed with the present state: two reseeds
   // at the same reading still leave different states.

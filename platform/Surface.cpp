@@ -1,13 +1,12 @@
-#include "Surface.h"
+#include "platform/Surface.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 
 namespace quarnell {
 
 namespace {
-
-constexpr Pixel kOpaque = 0xFF000000u;
 
 template <RasterOp Op>
 Pixel Combine(Pixel d, Pixel s) {
@@ -15,20 +14,6 @@ Pixel Combine(Pixel d, Pixel s) {
   if constexpr (Op == RasterOp::SRCAND) return (d & s) | kOpaque;
   if constexpr (Op == RasterOp::SRCPAINT) return (d | s) | kOpaque;
   if constexpr (Op == RasterOp::SRCINVERT) return ((d ^ s) & 0x00FFFFFFu) | kOpaque;
-  return d;
-}
-
-Pixel Combine(Pixel d, Pixel s, RasterOp op) {
-  switch (op) {
-    case RasterOp::SRCCOPY:
-      return Combine<RasterOp::SRCCOPY>(d, s);
-    case RasterOp::SRCAND:
-      return Combine<RasterOp::SRCAND>(d, s);
-    case RasterOp::SRCPAINT:
-      return Combine<RasterOp::SRCPAINT>(d, s);
-    case RasterOp::SRCINVERT:
-      return Combine<RasterOp::SRCINVERT>(d, s);
-  }
   return d;
 }
 
@@ -63,17 +48,35 @@ void ClipSpan(long long& lo, long long& hi, long long offset, long long limit) {
 
 Surface::Surface(int w, int h, std::int32_t colour) { Resize(w, h, colour); }
 
+Surface::Surface(int w, int h, std::shared_ptr<Pixel[]> pixels)
+    : width_(w), height_(h), pixels_(std::move(pixels)) {}
+
+Surface::Surface(const Surface& other) : Surface(other.width_, other.height_) {
+  DrawMode = other.DrawMode;
+  std::copy_n(other.Bits(), Area(), Bits());
+}
+
+void Surface::Swap(Surface& other) noexcept {
+  std::swap(DrawMode, other.DrawMode);
+  std::swap(width_, other.width_);
+  std::swap(height_, other.height_);
+  std::swap(pixels_, other.pixels_);
+}
+
 void Surface::Resize(int w, int h, std::int32_t colour) {
   width_ = std::max(w, 0);
   height_ = std::max(h, 0);
-  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
-                 PixelFromColour(colour));
+  pixels_.reset();  // first, so that the old and the new image are never held together
+  pixels_ = std::make_unique_for_overwrite<Pixel[]>(Area());
+  Clear(colour);
 }
+
+void Surface::Clear(std::int32_t colour) { std::fill_n(Bits(), Area(), PixelFromColour(colour)); }
 
 void Surface::Plot(int x, int y, Pixel p) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  Pixel& d = pixels_[Index(x, y)];
-  d = DrawMode == vbMaskPen ? (d & p) | kOpaque : p;
+  Pixel& d = Row(y)[x];
+  d = DrawMode == Pen::Mask ? (d & p) | kOpaque : p;
 }
 
 void Surface::Line(int x1, int y1, int x2, int y2, std::int32_t colour) {
@@ -106,8 +109,8 @@ void Surface::FillBox(int x1, int y1, int x2, int y2, std::int32_t colour) {
   const int bottom = std::min(std::max(y1, y2), height_ - 1);
   if (left > right || top > bottom) return;
   for (int y = top; y <= bottom; ++y) {
-    Pixel* row = &pixels_[Index(0, y)];
-    if (DrawMode == vbMaskPen) {
+    Pixel* row = Row(y);
+    if (DrawMode == Pen::Mask) {
       for (int x = left; x <= right; ++x) row[x] = (row[x] & p) | kOpaque;
     } else {
       std::fill(row + left, row + right + 1, p);
@@ -126,31 +129,22 @@ void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
   if (i0 >= i1 || j0 >= j1) return;
   const auto n = static_cast<std::size_t>(i1 - i0);
   for (long long j = j0; j < j1; ++j) {
-    Pixel* d = dst.Bits() + static_cast<std::size_t>(y + j) * dst.Width() +
-               static_cast<std::size_t>(x + i0);
-    const Pixel* s = src.Bits() + static_cast<std::size_t>(sy + j) * src.Width() +
-                     static_cast<std::size_t>(sx + i0);
+    Pixel* d = dst.Row(static_cast<int>(y + j)) + (x + i0);
+    const Pixel* s = src.Row(static_cast<int>(sy + j)) + (sx + i0);
     CombineRow(d, s, n, op);
   }
 }
 
-void StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
-                int sw, int sh, RasterOp op) {
-  if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
-  long long i0 = 0, i1 = w, j0 = 0, j1 = h;
-  ClipSpan(i0, i1, x, dst.Width());
-  ClipSpan(j0, j1, y, dst.Height());
-  for (long long j = j0; j < j1; ++j) {
-    // Centre of destination row j mapped into the source rectangle.
-    const long long srcRow = sy + ((2 * j + 1) * sh) / (2LL * h);
-    if (srcRow < 0 || srcRow >= src.Height()) continue;
-    Pixel* d = dst.Bits() + static_cast<std::size_t>(y + j) * dst.Width();
-    const Pixel* s = src.Bits() + static_cast<std::size_t>(srcRow) * src.Width();
-    for (long long i = i0; i < i1; ++i) {
-      const long long srcCol = sx + ((2 * i + 1) * sw) / (2LL * w);
-      if (srcCol < 0 || srcCol >= src.Width()) continue;
-      Pixel& p = d[static_cast<std::size_t>(x + i)];
-      p = Combine(p, s[srcCol], op);
+void RepeatBlt(Surface& dst, const Surface& src) {
+  assert(!src.Empty());
+  const int width = dst.Width();
+  for (int y = 0; y < dst.Height(); ++y) {
+    Pixel* row = dst.Row(y);
+    int filled = std::min(src.Width(), width);
+    CombineRow<SRCCOPY>(row, src.Row(y % src.Height()), filled);
+    // Doubling what is there makes a tiny picture as cheap as a large one.
+    for (; filled < width; filled *= 2) {
+      std::copy_n(row, std::min(filled, width - filled), row + filled);
     }
   }
 }

@@ -1,31 +1,20 @@
 #include "resources/Resources.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
-// Outside the namespace, as Q_INIT_RESOURCE requires.
-static void InitQuarnellResources() {
-  Q_INIT_RESOURCE(quarnell_pictures);
-  Q_INIT_RESOURCE(quarnell_sounds);
-}
+#include <QImageReader>
+#include <QResource>
 
 namespace quarnell {
 
-void InitResources() {
-  static const bool once = (InitQuarnellResources(), true);
-  (void)once;
+QImage PictureResource(const QString& name) {
+  QImageReader reader(":/pictures/" + name + ".png", "png");
+  reader.setAutoDetectImageFormat(false);  // which would load every decoder at start-up
+  return reader.read();
 }
 
-QByteArray WaveResource(const QString& name) {
-  InitResources();
-  const QDir sounds(":/sounds");
-  for (const QFileInfo& entry : sounds.entryInfoList(QDir::Files)) {
-    if (entry.completeBaseName().compare(name, Qt::CaseInsensitive) != 0) continue;
-    QFile file(entry.filePath());
-    if (file.open(QIODevice::ReadOnly)) return file.readAll();
-  }
-  return {};
+std::string_view WaveResource(const QString& name) {
+  // The sounds are embedded uncompressed, so these are the file's own bytes.
+  const QResource wave(":/sounds/" + name.toUpper() + ".wav");
+  return {reinterpret_cast<const char*>(wave.data()), static_cast<std::size_t>(wave.size())};
 }
 
 }  // namespace quarnell

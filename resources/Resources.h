@@ -1,17 +1,16 @@
 #pragma once
 
-#include <QByteArray>
+#include <QImage>
 #include <QString>
+#include <string_view>
 
 namespace quarnell {
 
-// Registers the embedded pictures (":/pictures/...") and sounds
-// (":/sounds/..."). Linking the library normally does this already; calling it
-// again is harmless.
-void InitResources();
+// The built-in picture of that name ("TileSet", "btnNew"); null when there is none.
+QImage PictureResource(const QString& name);
 
-// The bytes of the named sound ("DOWN", "DOWN2", "SLIDE", "GONG"), the name
-// compared without regard to case; empty when there is no such sound.
-QByteArray WaveResource(const QString& name);
+// The bytes of the named sound ("DOWN", "DOWN2", "SLIDE", "GONG"), the name compared without
+// regard to case; empty when there is no such sound. They stay valid for the run.
+std::string_view WaveResource(const QString& name);
 
 }  // namespace quarnell

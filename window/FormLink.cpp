@@ -1,9 +1,7 @@
 #include "window/FormLink.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 #include <QTimer>
 
@@ -14,17 +12,10 @@
 namespace quarnell {
 
 Surface& FormLink::picBoard() { return form_.picBoard->Image(); }
-double FormLink::BoardScaleWidth() const { return form_.picBoard->Image().Width(); }
-double FormLink::BoardScaleHeight() const { return form_.picBoard->Image().Height(); }
-Surface& FormLink::TileSet() { return form_.TileSet; }
+const Surface& FormLink::TileSet() { return form_.TileSet.Image(); }
 Surface& FormLink::picMask() { return form_.picMask; }
 Surface& FormLink::picPaint() { return form_.picPaint; }
-Surface& FormLink::picSkin() { return form_.picSkin; }
-
-std::int32_t FormLink::ButtonFaceColour() const {
-  const QColor c = QApplication::palette().color(QPalette::Active, QPalette::Button);
-  return RGB(c.red(), c.green(), c.blue());
-}
+Picture& FormLink::picSkin() { return form_.picSkin; }
 
 void FormLink::SetTilesCaption(const std::string& text) {
   form_.lblTiles->setText(QString::fromStdString(text));
@@ -43,7 +34,6 @@ void FormLink::SetTimerEnabled(bool on) {
     form_.Timer1->start();
 }
 
-void FormLink::SetFormEnabled(bool on) { form_.setEnabled(on); }
 void FormLink::SetSoundButtonEnabled(bool on) { form_.btnSound->setEnabled(on); }
 void FormLink::SetNoSoundButtonEnabled(bool on) { form_.btnNoSound->setEnabled(on); }
 void FormLink::LoadForm() { form_.Form_Load(); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/model/BoardWindow.h"
+#include "model/BoardWindow.h"
 
 namespace quarnell {
 
@@ -12,19 +12,15 @@ class FormLink : public BoardWindow {
   explicit FormLink(frmMain& form) : form_(form) {}
 
   Surface& picBoard() override;
-  double BoardScaleWidth() const override;
-  double BoardScaleHeight() const override;
-  Surface& TileSet() override;
+  const Surface& TileSet() override;
   Surface& picMask() override;
   Surface& picPaint() override;
-  Surface& picSkin() override;
-  std::int32_t ButtonFaceColour() const override;
+  Picture& picSkin() override;
   void SetTilesCaption(const std::string& text) override;
   void SetMatchCaption(const std::string& text) override;
   bool EasyChecked() const override;
   std::string PatternText() const override;
   void SetTimerEnabled(bool on) override;
-  void SetFormEnabled(bool on) override;
   void SetSoundButtonEnabled(bool on) override;
   void SetNoSoundButtonEnabled(bool on) override;
   void LoadForm() override;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QWidget>
-#include <memory>
+#include <array>
 #include <string>
 
-#include "board/model/Board.h"
-#include "window/HiddenPictures.h"
+#include "model/Board.h"
+#include "platform/Machine.h"
+#include "window/FormLink.h"
+#include "window/TileSetHolder.h"
 
 class QCheckBox;
 class QDialog;
@@ -18,22 +20,10 @@ namespace quarnell {
 class PictureBox;
 class SortedList;
 
-// The game's main window. Its controls, events and window-level state carry
-// the names the game's handlers use. The hidden picture holders are its
-// HiddenPictures; Window() is what the board engine reaches it through.
-class frmMain : public QWidget, public HiddenPictures {
-  Q_OBJECT
-
+// The game's main window, with the board engine wired to it. Main(board) starts it.
+class frmMain final : public QWidget {
  public:
-  explicit frmMain(Board& board, QWidget* parent = nullptr);
-  ~frmMain() override;
-
-  BoardWindow& Window() { return *link_; }
-  Board& Engine() { return board_; }
-
-  // Runs one of the program's own dialogs modally; when it has closed, the
-  // window is active again and Form_Activate runs.
-  int ShowModal(QDialog& dialog);
+  explicit frmMain(Machine machine);
 
   // The four events of the window.
   void Form_Load();
@@ -41,9 +31,8 @@ class frmMain : public QWidget, public HiddenPictures {
   void Form_Activate();
   void Form_QueryUnload();
 
-  // Client size in pixels; 0 x 0 while minimised.
-  int ScaleWidth() const;
-  int ScaleHeight() const;
+  // Starts the built-in sound of that name, if sound is on and there is one, and returns at once.
+  void PlaySound(std::string soundName);
 
   // Toolbar.
   QLabel* Label8;
@@ -74,11 +63,24 @@ class frmMain : public QWidget, public HiddenPictures {
   QPushButton* btnAbout;
   QTimer* Timer1;
 
+  // Hidden picture holders.
+  TileSetHolder TileSet{"MahJongg", "TileSet"};
+  TileSetHolder TileSet2{"Cards", "TileSet2"};
+  TileSetHolder TileSet3{"Animals", "TileSet3"};
+  TileSetHolder TileSet4{"Icons", "TileSet4"};
+  Surface picMask{33, 33};
+  Surface picPaint{33, 33};
+  Picture picSkin;
+
   // Window-level state.
-  TileNumber SelectedTile = -1;
-  bool FormReady = false;
-  bool HintShown = false;
-  std::string LastSound;
+  TileNumber SelectedTile = kNoTile;  // always a free tile
+  bool FormReady = false;             // activated at least once
+  bool HintShown = false;             // a hint's highlight may still be on the board
+  std::string LastSound;              // last asked for while sound was on
+
+  // Declared after the holders, which the engine reads as soon as it is wired.
+  FormLink link{*this};
+  Board board;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -88,12 +90,30 @@ class frmMain : public QWidget, public HiddenPictures {
 
  private:
   void CreateControls();
+  void ConnectHandlers();
+  std::array<TileSetHolder*, 4> TileSets() { return {&TileSet, &TileSet2, &TileSet3, &TileSet4}; }
+  // When the dialog has closed the window is active again, and Form_Activate runs.
+  void ShowModal(QDialog&& dialog);
+
+  // x and y are pixels of the drawing area.
+  void picBoard_MouseUp(double x, double y);
+  void HitTile(TileNumber tile);
+  void EndGame();
+  void btnHint_Click();
+  void btnBack_Click();
+  void btnNew_Click();
   void cmbPattern_Click();
   void cmbTileSet_click();
+  void Timer1_Timer();
 
-  Board& board_;
-  std::unique_ptr<BoardWindow> link_;
-  bool shownOnce_ = false;
+  void btnSound_Click() { SwitchSound(true); }
+  void btnNoSound_Click() { SwitchSound(false); }
+  void SwitchSound(bool on);
+
+  void btnBackground_Click();
+  void btnAbout_Click();
+
+  Machine machine_;
 };
 
 }  // namespace quarnell

@@ -1,18 +1,19 @@
+// The main window's own events, and the buttons that open a dialog.
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
+#include <limits>
 
 #include "board/Drawing.h"
 #include "board/Game.h"
 #include "board/Settings.h"
-#include "board/model/Grid.h"
+#include "layouts/Patterns.h"
+#include "model/Grid.h"
+#include "window/FrmAbout.h"
 #include "window/FrmMain.h"
+#include "window/FrmSkin.h"
 #include "window/PictureBox.h"
 #include "window/SortedList.h"
 
@@ -20,72 +21,66 @@ namespace quarnell {
 
 namespace {
 
-// Rounded to the nearest, halves to even, then kept in 0..32767.
-int RoundedSize(double value) {
-  return static_cast<int>(std::clamp(std::nearbyint(value), 0.0, 32767.0));
-}
+// The engine keeps its positions in 16 bits.
+int Bounded(int size) { return std::clamp<int>(size, 0, std::numeric_limits<std::int16_t>::max()); }
 
 }  // namespace
-
-int frmMain::ScaleWidth() const { return isMinimized() ? 0 : width(); }
-int frmMain::ScaleHeight() const { return isMinimized() ? 0 : height(); }
 
 void frmMain::Form_Load() {
   FormReady = false;
 
   cmbPattern->Clear();
-  for (const char* name : {"Default", "Castle", "Classic", "Mountain", "Great Wall", "Block",
-                           "Hole", "Theater", "Checkers"})
-    cmbPattern->AddItem(QLatin1String(name));
-  cmbPattern->SetText(QStringLiteral("Default"));
+  for (const Pattern& layout : PatternTable) cmbPattern->AddItem(QString::fromUtf8(layout.Name));
+  cmbPattern->SetText("Default");
 
   cmbTileSet->Clear();
-  for (const char* name : {"MahJongg", "Cards", "Animals", "Icons"})
-    cmbTileSet->AddItem(QLatin1String(name));
-  cmbTileSet->SetText(QStringLiteral("MahJongg"));
+  for (const TileSetHolder* set : TileSets()) cmbTileSet->AddItem(set->Name());
+  cmbTileSet->SetText(TileSet.Name());
 
-  board_.TileSetDC = &TileSet;
+  board.TileSetDC = &TileSet.Image();
   chkEasy->setChecked(true);
-  board_.SoundOn = true;
-  btnSound->setEnabled(false);
-  btnNoSound->setEnabled(true);
-  NewGame(board_);
-  LoadSettings(board_);
+  SwitchSound(true);
+  NewGame(board);
+  LoadSettings(board);
 }
 
 void frmMain::Form_Resize() {
-  const double W = ScaleWidth();
-  const double H = ScaleHeight();
-  const int w = RoundedSize(W - 15);
-  const int h = RoundedSize(H - 79);
-  const int b = RoundedSize(H - 24);
+  const QSize client = isMinimized() ? QSize(0, 0) : size();
+  const int boardWidth = Bounded(client.width() - 15);
+  const int statusBase = Bounded(client.height() - 24);
 
-  picBoard->SetOuterSize(w, h);
-  Label4->resize(std::max(0, w - 81), Label4->height());
-  btnAbout->move(w - 65, btnAbout->y());
-  Label4->move(Label4->x(), b - 4);
-  btnAbout->move(btnAbout->x(), b - 4);
-  for (QLabel* label : {Label1, lblTiles, Label2, lblMatch, Label3, lblTime})
-    label->move(label->x(), b + 2);
+  picBoard->SetOuterSize(boardWidth, Bounded(client.height() - 79));
+  Label4->setGeometry(Label4->x(), statusBase - 4, Bounded(boardWidth - 81), Label4->height());
+  btnAbout->move(boardWidth - 65, statusBase - 4);
+  for (QLabel* label : {Label1, lblTiles, Label2, lblMatch, Label3, lblTime}) {
+    label->move(label->x(), statusBase + 2);
+  }
 
-  CalcBoardOrigin(board_);
-  RepositionBoard(board_);
-  SelectedTile = -1;
+  CalcBoardOrigin(board);
+  RepositionBoard(board);
+  SelectedTile = kNoTile;
 }
 
 void frmMain::Form_Activate() {
-  SelectedTile = -1;
+  SelectedTile = kNoTile;
   picBoard->Refresh();
   FormReady = true;
 }
 
-void frmMain::Form_QueryUnload() { SaveSettings(board_); }
+void frmMain::Form_QueryUnload() { SaveSettings(board); }
 
-int frmMain::ShowModal(QDialog& dialog) {
-  const int result = dialog.exec();
+void frmMain::ShowModal(QDialog&& dialog) {
+  dialog.exec();
   Form_Activate();
-  return result;
 }
+
+void frmMain::btnBackground_Click() {
+  ShowModal(frmSkin(*this, board));
+  RedrawBoard(board);
+  picBoard->Refresh();
+}
+
+void frmMain::btnAbout_Click() { ShowModal(frmAbout(*this)); }
 
 void frmMain::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -96,9 +91,7 @@ void frmMain::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // Only the first showing activates; the window system's own activations
   // (another program left, say) do not.
-  if (shownOnce_ || event->spontaneous()) return;
-  shownOnce_ = true;
-  Form_Activate();
+  if (!FormReady) Form_Activate();
 }
 
 void frmMain::changeEvent(QEvent* event) {
@@ -108,22 +101,12 @@ void frmMain::changeEvent(QEvent* event) {
   // its size again; neither changes the widget's size.
   const auto* change = static_cast<QWindowStateChangeEvent*>(event);
   const bool wasMinimised = change->oldState().testFlag(Qt::WindowMinimized);
-  if (wasMinimised != isMinimized() && shownOnce_) Form_Resize();
+  if (wasMinimised != isMinimized() && FormReady) Form_Resize();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
   Form_QueryUnload();
   event->accept();
-}
-
-// Both lists stay inert until the first activation, so that setting their
-// texts while loading deals no game; what a change does comes with play.
-void frmMain::cmbPattern_Click() {
-  if (!FormReady) return;
-}
-
-void frmMain::cmbTileSet_click() {
-  if (!FormReady) return;
 }
 
 }  // namespace quarnell

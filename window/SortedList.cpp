@@ -1,11 +1,12 @@
 #include "window/SortedList.h"
 
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 namespace quarnell {
 
 SortedList::SortedList(QWidget* parent) : QComboBox(parent) {
-  setEditable(false);
+  setFocusPolicy(Qt::StrongFocus);  // by default the wheel alone would give it the focus
   connect(this, &QComboBox::activated, this, &SortedList::Chosen);
 }
 
@@ -32,6 +33,15 @@ void SortedList::SetText(const QString& text) {
     shown_ = currentIndex();
   }
   emit Click();
+}
+
+// A wheel turned with the pointer merely resting here must not throw a game away.
+void SortedList::wheelEvent(QWheelEvent* event) {
+  if (hasFocus()) {
+    QComboBox::wheelEvent(event);
+  } else {
+    event->ignore();
+  }
 }
 
 void SortedList::Chosen(int index) {

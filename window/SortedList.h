@@ -25,6 +25,9 @@ class SortedList : public QComboBox {
  signals:
   void Click();
 
+ protected:
+  void wheelEvent(QWheelEvent* event) override;
+
  private:
   void Chosen(int index);
 

@@ -1,58 +1,25 @@
-#include <QApplication>
-#include <cstdio>
-#include <cstdlib>
-
 #include "board/Startup.h"
-#include "board/model/Board.h"
+#include "desktop/CubebPlayer.h"
+#include "desktop/PictureFiles.h"
+#include "desktop/SettingsFile.h"
+#include "desktop/ShutdownWatch.h"
+#include "desktop/SystemClock.h"
 #include "window/FrmMain.h"
-#include "window/QtPictureLoader.h"
-#include "window/QtSettingsStore.h"
-
-namespace {
-
-constexpr const char* kNoDisplay =
-    "quarnell-tiles: no display to open the window on (is DISPLAY or WAYLAND_DISPLAY set?)\n";
-
-bool Set(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr && *value != '\0';
-}
-
-bool DisplayNamed() {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-  return Set("QT_QPA_PLATFORM") || Set("DISPLAY") || Set("WAYLAND_DISPLAY");
-#else
-  return true;
-#endif
-}
-
-// While Qt looks for a display it explains a failure at length and aborts;
-// the player gets one line and a plain failure instead.
-void WhileOpeningTheDisplay(QtMsgType type, const QMessageLogContext&, const QString&) {
-  if (type != QtFatalMsg) return;
-  std::fputs(kNoDisplay, stderr);
-  std::_Exit(EXIT_FAILURE);
-}
-
-}  // namespace
+#include "window/OpenDisplay.h"
 
 int main(int argc, char** argv) {
-  if (!DisplayNamed()) {
-    std::fputs(kNoDisplay, stderr);
-    return EXIT_FAILURE;
-  }
-  const QtMessageHandler usual = qInstallMessageHandler(WhileOpeningTheDisplay);
-  QApplication app(argc, argv);
-  qInstallMessageHandler(usual);
+  using namespace quarnell;
+  const QApplication app = OpenDisplay(argc, argv);
+  QApplication::setDesktopFileName("quarnell-tiles");  // Wayland finds the icon by it
 
-  quarnell::Board board;
-  quarnell::frmMain form(board);
-  quarnell::QtSettingsStore store;
-  quarnell::QtPictureLoader loader;
-  board.Window = &form.Window();
-  board.Store = &store;
-  board.Loader = &loader;
+  const SystemClock clock;
+  SettingsFile store;
+  PictureFiles loader;
+  CubebPlayer player;
+  frmMain form({clock, store, loader, player, QApplication::beep});
+  Main(form.board);
 
-  quarnell::Main(board);
-  return app.exec();
+  // Only now: saving before the settings are loaded would overwrite them.
+  const ShutdownWatch watch([&form] { form.Form_QueryUnload(); });
+  return QApplication::exec();
 }

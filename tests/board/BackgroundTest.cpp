@@ -3,24 +3,21 @@
 #include <functional>
 
 #include "board/Background.h"
-#include "fakes/FakeWindow.h"
-#include "fakes/TilePictures.h"
+#include "tests/support/HandBoard.h"
+#include "tests/support/TilePictures.h"
 
 namespace quarnell {
 namespace {
 
+using testing::AsPicture;
 using testing::CoordinateColour;
 using testing::CoordinatePicture;
-using testing::FakeWindow;
 
 constexpr std::int32_t kLeftOver = RGB(255, 0, 255);  // what the board showed before
-constexpr std::int32_t kButtonFace = RGB(212, 208, 200);
 
-struct BackgroundBoard {
-  BackgroundBoard(int bw, int bh) : window(bw, bh) {
-    window.buttonFace = kButtonFace;
-    window.picBoard().Resize(bw, bh, kLeftOver);
-    b.Window = &window;
+struct BackgroundBoard : testing::HandBoard {
+  BackgroundBoard(int bw, int bh) : HandBoard(bw, bh) {
+    window.picBoard().Clear(kLeftOver);
     b.BackColour = 32768;
   }
   // Every pixel of the board is want(x, y).
@@ -30,8 +27,6 @@ struct BackgroundBoard {
       for (int x = 0; x < s.Width(); ++x) ASSERT_EQ(s.ColourAt(x, y), want(x, y)) << x << "," << y;
     }
   }
-  FakeWindow window;
-  Board b;
 };
 
 enum class Mode { Solid, Picture, Stretched };
@@ -45,12 +40,14 @@ TEST(DrawBackground, PaintsEveryPixelByTheModeItChooses) {
     std::function<std::int32_t(int, int)> want;
   };
   const auto green = [](int, int) { return RGB(0, 128, 0); };
-  const auto blank = [](int, int) { return kButtonFace; };
+  const auto blank = [](int, int) { return RGB(192, 192, 192); };
   const Case cases[] = {
       {"solid, default colour", 500, 300, Mode::Solid, 120, 90, green},
       // 5 columns at x = 0..480 of 4 copies at y = 0..270.
       {"repeated 120 x 90", 500, 300, Mode::Picture, 120, 90,
        [](int x, int y) { return CoordinateColour(x % 120, y % 90); }},
+      {"repeated 1 x 3", 500, 300, Mode::Picture, 1, 3,
+       [](int, int y) { return CoordinateColour(0, y % 3); }},
       // The fifth column and the fourth row lie wholly beyond the board.
       {"repeated 120 x 100 on 480 x 300", 480, 300, Mode::Picture, 120, 100,
        [](int x, int y) { return CoordinateColour(x % 120, y % 100); }},
@@ -78,14 +75,14 @@ TEST(DrawBackground, PaintsEveryPixelByTheModeItChooses) {
     BackgroundBoard t(c.bw, c.bh);
     t.b.BackIsImage = c.mode != Mode::Solid;
     t.b.BackStretch = c.mode == Mode::Stretched;
-    t.window.skin = CoordinatePicture(c.sw, c.sh);
+    t.window.skin = AsPicture(CoordinatePicture(c.sw, c.sh));
     // Shadows leave mask pen behind; only the solid mode sets copy pen.
-    t.window.picBoard().DrawMode = vbMaskPen;
+    t.window.picBoard().DrawMode = Pen::Mask;
 
     DrawBackground(t.b);
 
     t.ExpectEveryPixel(c.want);
-    EXPECT_EQ(t.window.picBoard().DrawMode, c.mode == Mode::Solid ? vbCopyPen : vbMaskPen);
+    EXPECT_EQ(t.window.picBoard().DrawMode, c.mode == Mode::Solid ? Pen::Copy : Pen::Mask);
   }
 }
 
@@ -93,7 +90,7 @@ TEST(DrawBackground, StretchedFillsTheBoardWithTheWholePictureDistorted) {
   BackgroundBoard t(500, 300);
   t.b.BackIsImage = true;
   t.b.BackStretch = true;
-  t.window.skin = CoordinatePicture(120, 90);
+  t.window.skin = AsPicture(CoordinatePicture(120, 90));
   DrawBackground(t.b);
   const Surface& s = t.window.picBoard();
   EXPECT_EQ(s.ColourAt(0, 0), CoordinateColour(0, 0));
@@ -112,7 +109,7 @@ TEST(DrawBackground, StretchedFillsTheBoardWithTheWholePictureDistorted) {
 
 TEST(DrawBackground, SwitchingModesLeavesNothingOfThePreviousOne) {
   BackgroundBoard t(500, 300);
-  const Surface picture = CoordinatePicture(641, 481);
+  const Picture picture = AsPicture(CoordinatePicture(641, 481));
   struct Step {
     bool isImage, stretch, hasPicture;
   };
@@ -124,7 +121,7 @@ TEST(DrawBackground, SwitchingModesLeavesNothingOfThePreviousOne) {
     SCOPED_TRACE(::testing::Message() << step.isImage << step.stretch << step.hasPicture);
     t.b.BackIsImage = step.isImage;
     t.b.BackStretch = step.stretch;
-    t.window.skin = step.hasPicture ? picture : Surface();
+    t.window.skin = step.hasPicture ? picture : nullptr;
     DrawBackground(t.b);
     // The same mode on a fresh board.
     BackgroundBoard fresh(500, 300);
@@ -137,6 +134,24 @@ TEST(DrawBackground, SwitchingModesLeavesNothingOfThePreviousOne) {
   }
 }
 
+TEST(DrawBackground, StretchedFollowsANewPictureAndANewBoardSize) {
+  BackgroundBoard t(50, 30);
+  t.b.BackIsImage = t.b.BackStretch = true;
+  const std::tuple<int, int, std::int32_t> steps[] = {{50, 30, RGB(1, 2, 3)},
+                                                      {50, 30, RGB(4, 5, 6)},
+                                                      {70, 30, RGB(4, 5, 6)},
+                                                      {70, 45, RGB(4, 5, 6)}};
+  for (const auto& [width, height, colour] : steps) {
+    if (!t.window.skin || t.window.skin->ColourAt(0, 0) != colour) {
+      t.window.skin = nullptr;  // the next picture may well get the same address
+      t.window.skin = AsPicture(Surface(8, 8, colour));
+    }
+    t.window.picBoard().Resize(width, height, kLeftOver);
+    DrawBackground(t.b);
+    t.ExpectEveryPixel([want = colour](int, int) { return want; });
+  }
+}
+
 // Beyond the signed 16-bit range the sizes and the cut are kept whole.
 TEST(DrawBackground, APictureBeyondTheSixteenBitRangeIsShownLikeAnyOther) {
   constexpr std::int32_t kPlain = RGB(30, 60, 90), kMarked = RGB(200, 10, 10);
@@ -144,8 +159,9 @@ TEST(DrawBackground, APictureBeyondTheSixteenBitRangeIsShownLikeAnyOther) {
     SCOPED_TRACE("repeated, 40000 wide");
     BackgroundBoard t(500, 300);
     t.b.BackIsImage = true;
-    t.window.skin = Surface(40000, 7, kPlain);
-    t.window.skin.SetPixelAt(3, 2, PixelFromColour(kMarked));
+    Surface picture(40000, 7, kPlain);
+    picture.SetPixelAt(3, 2, PixelFromColour(kMarked));
+    t.window.skin = AsPicture(std::move(picture));
     DrawBackground(t.b);
     t.ExpectEveryPixel([&](int x, int y) { return x == 3 && y % 7 == 2 ? kMarked : kPlain; });
   }
@@ -153,8 +169,9 @@ TEST(DrawBackground, APictureBeyondTheSixteenBitRangeIsShownLikeAnyOther) {
     SCOPED_TRACE("centre cut, offset beyond 32767");
     BackgroundBoard t(10, 10);
     t.b.BackIsImage = true;
-    t.window.skin = Surface(65600, 12, kPlain);  // cut from (32795, 1)
-    t.window.skin.SetPixelAt(32795, 1, PixelFromColour(kMarked));
+    Surface picture(65600, 12, kPlain);  // cut from (32795, 1)
+    picture.SetPixelAt(32795, 1, PixelFromColour(kMarked));
+    t.window.skin = AsPicture(std::move(picture));
     DrawBackground(t.b);
     t.ExpectEveryPixel([&](int x, int y) { return x == 0 && y == 0 ? kMarked : kPlain; });
   }

@@ -3,50 +3,38 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "board/DealSolvable.h"
 #include "board/Deck.h"
 #include "board/Rules.h"
-#include "fakes/TestBoard.h"
 #include "layouts/Patterns.h"
+#include "tests/support/DealingOrder.h"
+#include "tests/support/TestBoard.h"
 
 namespace quarnell {
 namespace {
 
+using testing::DealtPair;
 using testing::TestBoard;
 
 constexpr std::uint8_t kNoFace = 200;
 
-struct Pair {
-  int q;
-  std::vector<TileNumber> choices;  // free tiles when the pair was dealt
-  TileNumber first, second;         // tiles at positions p1 and p2
-  std::int16_t face1, face2;
-};
-
-// One attempt, recording every pair dealt.
+// One attempt, with the pairs it had to deal.
 struct Attempt {
   bool ok = false;
-  std::vector<Pair> pairs;
+  std::vector<DealtPair> pairs;
 };
 
 Attempt Deal(Board& b) {
   Attempt a;
-  a.ok = DealSolvableWatched(b, [&](const DealtPair& d) {
-    EXPECT_GE(d.P1, 1);
-    EXPECT_LE(d.P1, d.Count);
-    EXPECT_GE(d.P2, 1);
-    EXPECT_LE(d.P2, d.Count);
-    EXPECT_NE(d.P1, d.P2);
-    a.pairs.push_back({d.Pair,
-                       {d.Choices.begin() + 1, d.Choices.begin() + 1 + d.Count},
-                       d.Choices[d.P1],
-                       d.Choices[d.P2],
-                       d.Face1,
-                       d.Face2});
-  });
+  Random after;
+  a.pairs = testing::ForeseeAttempt(b, &after);
+  a.ok = DealSolvable(b);
+  EXPECT_EQ(a.ok, a.pairs.size() == 72);
+  EXPECT_EQ(b.Rnd.State(), after.State()) << "the number of draws";
   return a;
 }
 
@@ -83,15 +71,16 @@ MarkedAttempt DealMarked(Board& b, std::uint64_t seed) {
 }
 
 TEST(DealSolvable, FirstPairOnBlockIsDrawnFromTheTwelveFreeTiles) {
-  const std::vector<TileNumber> expected = {97,  104, 105, 112, 113, 120,
-                                            121, 128, 129, 136, 137, 144};
-  for (std::uint64_t seed = 0; seed < 5; ++seed) {
+  const std::set<TileNumber> free = {97, 104, 105, 112, 113, 120, 121, 128, 129, 136, 137, 144};
+  std::set<TileNumber> drawn;
+  for (std::uint64_t seed = 0; seed < 60; ++seed) {
     TestBoard t("Block");
     t.board.Rnd.Seed(seed);
-    const Attempt a = Deal(t.board);
-    ASSERT_FALSE(a.pairs.empty());
-    EXPECT_EQ(a.pairs[0].choices, expected);
+    const DealtPair pair = Deal(t.board).pairs.at(0);
+    EXPECT_TRUE(TilesMatch(t.board, pair.first, pair.second));
+    drawn.insert({pair.first, pair.second});
   }
+  EXPECT_EQ(drawn, free);
 }
 
 TEST(DealSolvable, TheTileAtTheFirstPositionGetsTheFirstFace) {
@@ -102,7 +91,7 @@ TEST(DealSolvable, TheTileAtTheFirstPositionGetsTheFirstFace) {
     TestBoard t("Default");
     t.board.Rnd.Seed(seed);
     const Attempt a = Deal(t.board);
-    for (const Pair& p : a.pairs) {
+    for (const DealtPair& p : a.pairs) {
       EXPECT_EQ(t.board.Tiles[p.first].Face, p.face1);
       EXPECT_EQ(t.board.Tiles[p.second].Face, p.face2);
       if (p.face1 != p.face2) {
@@ -138,14 +127,10 @@ TEST(DealSolvable, ASuccessfulDealIsEmptiedInDealingOrder) {
       for (int i = 0; i < kTileCount; ++i) ++deck[b.Deck[i]];
       EXPECT_EQ(onBoard, deck);
 
-      // Taking the pairs off in order: both tiles free, the faces matching,
-      // and the tiles dealt from are exactly the free tiles of play.
-      for (const Pair& p : a.pairs) {
-        UpdateFreeTiles(b);
-        const std::vector<TileNumber> free(b.FreeTiles.begin() + 1,
-                                           b.FreeTiles.begin() + 1 + b.FreeCount);
-        ASSERT_EQ(p.choices, free) << "pair " << p.q;
-        ASSERT_TRUE(TilesMatch(b, p.first, p.second)) << "pair " << p.q;
+      // Taking the pairs off in order: both tiles free, the faces matching.
+      for (const DealtPair& p : a.pairs) {
+        ASSERT_TRUE(IsFree(b, p.first) && IsFree(b, p.second)) << p.first << ", " << p.second;
+        ASSERT_TRUE(TilesMatch(b, p.first, p.second)) << p.first << ", " << p.second;
         b.CellOf(p.first) = kNoTile;
         b.CellOf(p.second) = kNoTile;
       }
@@ -207,16 +192,6 @@ TEST(DealSolvable, ReplaysFromTheSameStateAndDiffersOnTheNextAttempt) {
   EXPECT_LT(same, 72);
   EXPECT_NE(next.pairs[0].first * 1000 + next.pairs[0].second,
             first.pairs[0].first * 1000 + first.pairs[0].second);
-}
-
-TEST(DealSolvable, AGameDealtAsDealSolvableDealsIt) {
-  // The plain entry point deals exactly what the watched one does.
-  TestBoard a("Theater"), b("Theater");
-  a.board.Rnd.Seed(8);
-  b.board.Rnd.Seed(8);
-  EXPECT_EQ(DealSolvable(a.board), Deal(b.board).ok);
-  for (int i = 1; i <= kTileCount; ++i) EXPECT_EQ(a.board.Tiles[i].Face, b.board.Tiles[i].Face);
-  EXPECT_EQ(a.board.Rnd.State(), b.board.Rnd.State());
 }
 
 }  // namespace

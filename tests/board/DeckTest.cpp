@@ -7,7 +7,7 @@
 
 #include "board/Deck.h"
 #include "board/Rules.h"
-#include "fakes/TestBoard.h"
+#include "tests/support/TestBoard.h"
 
 namespace quarnell {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "board/Drawing.h"
-#include "fakes/HandBoard.h"
+#include "tests/support/HandBoard.h"
 
 namespace quarnell {
 namespace {
@@ -35,22 +35,22 @@ TEST(HighlightTile, ShowsTheFaceInvertedOnWhiteAndNothingElse) {
   h.Clear(0, 0);
   h.Place(1, 0, 0, 0, 5);
   DrawNewBoard(h.b);
-  Surface before = h.Picture();
+  Surface before = h.Image();
   // A shadow may have left mask pen behind; the white box must still be white.
-  h.Picture().DrawMode = vbMaskPen;
+  h.Image().DrawMode = Pen::Mask;
 
   HighlightTile(h.b, 1);
 
   EXPECT_EQ(h.At(101, 61), testing::kBlack);
   EXPECT_EQ(h.At(102, 62), testing::kWhite);
   EXPECT_EQ(h.At(110, 70), 0xFFFFFF ^ CoordinateColour(195, 10));
-  EXPECT_EQ(h.Picture().DrawMode, vbCopyPen);
+  EXPECT_EQ(h.Image().DrawMode, Pen::Copy);
   // Only the 37 x 43 face changed; sides and background are untouched.
   for (int y = 0; y < before.Height(); ++y) {
     for (int x = 0; x < before.Width(); ++x) {
       const bool inFace = x >= 100 && x <= 136 && y >= 60 && y <= 102;
       if (!inFace) {
-        ASSERT_EQ(h.Picture().PixelAt(x, y), before.PixelAt(x, y)) << x << "," << y;
+        ASSERT_EQ(h.Image().PixelAt(x, y), before.PixelAt(x, y)) << x << "," << y;
       }
     }
   }
@@ -62,7 +62,7 @@ TEST(HighlightTile, BothTilesOfAHintStayInvertedUntilOneUnhighlightClearsThem) {
   h.Place(1, 0, 0, 0, 0);
   h.Place(2, 3, 0, 0, 1);
   DrawNewBoard(h.b);
-  const std::vector<Pixel> dealt = Pixels(h.Picture());
+  const std::vector<Pixel> dealt = Pixels(h.Image());
 
   HighlightTile(h.b, 1);
   HighlightTile(h.b, 2);
@@ -70,7 +70,7 @@ TEST(HighlightTile, BothTilesOfAHintStayInvertedUntilOneUnhighlightClearsThem) {
   EXPECT_EQ(OnBoard(h, 2, 10, 10), Inverted(h.b, 2, 10, 10));
 
   UnhighlightTile(h.b, 2);
-  EXPECT_EQ(Pixels(h.Picture()), dealt);
+  EXPECT_EQ(Pixels(h.Image()), dealt);
 }
 
 // Tiles 1 and 2 on layer 0, tile 4 on layer 1 (on tile 3), none overlapping.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/Drawing.h"
-#include "fakes/HandBoard.h"
+#include "tests/support/HandBoard.h"
 
 namespace quarnell {
 namespace {
@@ -138,7 +138,7 @@ TEST(DrawNewBoard, HigherLayersAreDrawnOverLowerOnesWithTheirShadows) {
   // Tile 2's face (104..140) reaches 4 columns into tile 1's face (137..).
   EXPECT_EQ(h.At(138, 70), CoordinateColour(37 + 34, 14));
   // Right of it, tile 2's shadow darkens tile 1's face.
-  EXPECT_EQ(h.At(142, 70), CoordinateColour(5, 10) & h.window.buttonFace);
+  EXPECT_EQ(h.At(142, 70), CoordinateColour(5, 10) & kButtonFace);
 }
 
 // Three passes after the origin has moved from (100, 60) to (150, 90), with

@@ -5,53 +5,16 @@
 
 #include "board/Game.h"
 #include "board/Rules.h"
-#include "fakes/BoardSnapshot.h"
-#include "fakes/TilePictures.h"
+#include "tests/support/BoardSnapshot.h"
+#include "tests/support/HandBoard.h"
 
 namespace quarnell {
 namespace {
 
 using testing::BoardSnapshot;
-using testing::FakeClock;
-using testing::FakeWindow;
 
-// Notes whether the window was enabled whenever the deal read a control.
-class WatchingWindow : public FakeWindow {
- public:
-  std::string PatternText() const override {
-    enabledWhileDealing.push_back(formEnabled);
-    return FakeWindow::PatternText();
-  }
-  bool EasyChecked() const override {
-    enabledWhileDealing.push_back(formEnabled);
-    return FakeWindow::EasyChecked();
-  }
-  mutable std::vector<bool> enabledWhileDealing;
-};
-
-struct Game {
-  Game() {
-    window.tileSet = testing::SyntheticTileSet();
-    window.mask = testing::TileMask();
-    window.paint = testing::TileSide();
-    b.Window = &window;
-    b.Time = &clock;
-    b.TileSetDC = &window.tileSet;
-    b.BackColour = 32768;
-    b.Rnd.Seed(20240601);
-  }
-  // The first matching pair of free tiles, lowest numbers first.
-  std::pair<TileNumber, TileNumber> FreePair() const {
-    for (int i = 1; i <= b.FreeCount; ++i) {
-      for (int j = i + 1; j <= b.FreeCount; ++j) {
-        if (TilesMatch(b, b.FreeTiles[i], b.FreeTiles[j])) return {b.FreeTiles[i], b.FreeTiles[j]};
-      }
-    }
-    return {kNoTile, kNoTile};
-  }
-  WatchingWindow window;
-  FakeClock clock;
-  Board b;
+struct Game : testing::HandBoard {
+  Game() { b.Rnd.Seed(20240601); }
 };
 
 TEST(NewGame, LeavesAFreshlyDealtAndDrawnBoardWithTheClockRunning) {
@@ -71,11 +34,6 @@ TEST(NewGame, LeavesAFreshlyDealtAndDrawnBoardWithTheClockRunning) {
     EXPECT_EQ(g.window.matchCaption, std::to_string(g.b.MatchCount));
     EXPECT_EQ(g.b.StartTime, 3723);
     EXPECT_TRUE(g.window.timerOn);
-    // Disabled for the deal, enabled again at its end.
-    EXPECT_EQ(g.window.formEnableChanges, 2);
-    EXPECT_TRUE(g.window.formEnabled);
-    ASSERT_FALSE(g.window.enabledWhileDealing.empty());
-    for (bool enabled : g.window.enabledWhileDealing) EXPECT_FALSE(enabled);
     if (easy) {
       EXPECT_EQ(g.b.DeckCount, 0);  // a solvable attempt dealt the whole deck
     } else {
@@ -92,8 +50,8 @@ TEST(NewGame, LeavesAFreshlyDealtAndDrawnBoardWithTheClockRunning) {
 TEST(NewGame, AfterTheEndOfAGameStartsAfreshWithNothingToUndo) {
   Game g;
   NewGame(g.b);
-  const auto [a, b2] = g.FreePair();
-  RemovePair(g.b, a, b2);
+  const auto [first, second] = FirstMatch(g.b).value();
+  RemovePair(g.b, first, second);
   g.window.timerOn = false;  // the game ended
   g.clock.timeOfDay = 50000;
   g.clock.timer = 50000.5;
@@ -102,7 +60,7 @@ TEST(NewGame, AfterTheEndOfAGameStartsAfreshWithNothingToUndo) {
 
   EXPECT_EQ(g.b.UndoTop, 0);
   EXPECT_EQ(g.b.TilesLeft, 144);
-  EXPECT_EQ(g.b.CellOf(a), a);
+  EXPECT_EQ(g.b.CellOf(first), first);
   EXPECT_TRUE(g.window.timerOn);
   EXPECT_EQ(g.b.StartTime, 50000);
 }
@@ -122,46 +80,34 @@ TEST(RemovePair, TakesThePairOffRecordsItAndUndoGivesEverythingBack) {
   Game g;
   NewGame(g.b);
   const BoardSnapshot dealt(g.b, g.window);
-  const auto [a, b2] = g.FreePair();
-  ASSERT_NE(a, kNoTile);
-  const TileData recordA = g.b.Tiles[a];
+  const auto [first, second] = FirstMatch(g.b).value();
+  const TileData recordA = g.b.Tiles[first];
   const int k = recordA.Face;
   const auto faceOfA = [&] {
     return g.window.picBoard().ColourAt(recordA.ScreenX + 18, recordA.ScreenY + 21);
   };
   ASSERT_EQ(faceOfA(), testing::CoordinateColour((k % 9) * 37 + 18, (k / 9) * 43 + 21));
 
-  RemovePair(g.b, a, b2);
+  RemovePair(g.b, first, second);
 
-  EXPECT_EQ(g.b.CellOf(a), kNoTile);
-  EXPECT_EQ(g.b.CellOf(b2), kNoTile);
+  EXPECT_EQ(g.b.CellOf(first), kNoTile);
+  EXPECT_EQ(g.b.CellOf(second), kNoTile);
   EXPECT_EQ(g.b.TilesLeft, 142);
   ASSERT_EQ(g.b.UndoTop, 2);
-  EXPECT_EQ(g.b.UndoStack[1], a);
-  EXPECT_EQ(g.b.UndoStack[2], b2);
+  EXPECT_EQ(g.b.UndoStack[1], first);
+  EXPECT_EQ(g.b.UndoStack[2], second);
   EXPECT_EQ(g.window.tilesCaption, "142");
   EXPECT_NE(faceOfA(), testing::CoordinateColour((k % 9) * 37 + 18, (k / 9) * 43 + 21));
   for (int i = 1; i <= g.b.FreeCount; ++i) {
-    EXPECT_NE(g.b.FreeTiles[i], a);
-    EXPECT_NE(g.b.FreeTiles[i], b2);
+    EXPECT_NE(g.b.FreeTiles[i], first);
+    EXPECT_NE(g.b.FreeTiles[i], second);
   }
   // The records stay, ready for the undo.
-  EXPECT_EQ(g.b.Tiles[a].Face, recordA.Face);
-  EXPECT_EQ(g.b.Tiles[a].ScreenX, recordA.ScreenX);
+  EXPECT_EQ(g.b.Tiles[first].Face, recordA.Face);
+  EXPECT_EQ(g.b.Tiles[first].ScreenX, recordA.ScreenX);
 
   UndoPair(g.b);
 
-  EXPECT_EQ(BoardSnapshot(g.b, g.window), dealt);
-}
-
-TEST(UndoPair, WithNothingRecordedChangesNothing) {
-  Game g;
-  NewGame(g.b);
-  const auto [a, b2] = g.FreePair();
-  RemovePair(g.b, a, b2);
-  UndoPair(g.b);
-  const BoardSnapshot dealt(g.b, g.window);
-  UndoPair(g.b);
   EXPECT_EQ(BoardSnapshot(g.b, g.window), dealt);
 }
 

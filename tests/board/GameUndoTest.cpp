@@ -3,49 +3,36 @@
 #include <utility>
 #include <vector>
 
-#include "board/DealSolvable.h"
 #include "board/Drawing.h"
 #include "board/Game.h"
 #include "board/Rules.h"
-#include "board/model/Grid.h"
-#include "fakes/BoardSnapshot.h"
-#include "fakes/HandBoard.h"
 #include "layouts/Patterns.h"
+#include "model/Grid.h"
+#include "tests/support/BoardSnapshot.h"
+#include "tests/support/DealingOrder.h"
+#include "tests/support/HandBoard.h"
 
 namespace quarnell {
 namespace {
 
 using testing::BoardSnapshot;
 using testing::HandBoard;
-using Pair = std::pair<TileNumber, TileNumber>;
 
 struct Game : HandBoard {
   Game(int w = 582, int h = 377) : HandBoard(w, h) { b.Rnd.Seed(77); }
 };
 
-// Deals an "Easy" game with NewGame and returns its pairs in dealing order,
-// found by dealing the same game once more from the same generator state
-// with a watch on the pairs.
-std::vector<Pair> NewGameInDealingOrder(Game& g) {
-  Board replay = g.b;
+std::vector<TilePair> NewGameInDealingOrder(Game& g) {
+  std::vector<TilePair> order;
+  for (const auto& pair : testing::SolutionOfNextGame(g.b))
+    order.emplace_back(pair.first, pair.second);
   NewGame(g.b);
-  replay.Rnd.Reseed(replay.ClockInUse().Timer());
-  LoadPattern(replay);
-  BuildGrid(replay);
-  std::vector<Pair> order;
-  const auto watch = [&](const DealtPair& p) {
-    order.emplace_back(p.Choices[p.P1], p.Choices[p.P2]);
-  };
-  while (!DealSolvableWatched(replay, watch)) order.clear();
-  for (int i = 1; i <= kTileCount; ++i) {
-    if (replay.Tiles[i].Face != g.b.Tiles[i].Face) return {};  // not the same deal
-  }
   return order;
 }
 
 TEST(UndoPair, SeventyTwoRemovalsEmptyTheBoardAndSeventyTwoUndosRestoreTheDeal) {
   Game g;
-  const std::vector<Pair> order = NewGameInDealingOrder(g);
+  const std::vector<TilePair> order = NewGameInDealingOrder(g);
   ASSERT_EQ(order.size(), 72u);
   const BoardSnapshot dealt(g.b, g.window);
 
@@ -76,19 +63,14 @@ TEST(UndoPair, SeventyTwoRemovalsEmptyTheBoardAndSeventyTwoUndosRestoreTheDeal) 
 
 TEST(UndoPair, AfterAResizeBringsThePairBackInLineWhereAClickHitsIt) {
   Game g;
-  const std::vector<Pair> order = NewGameInDealingOrder(g);
+  const std::vector<TilePair> order = NewGameInDealingOrder(g);
   ASSERT_FALSE(order.empty());
   const auto [a, c] = order.front();
   const std::int16_t oldX = g.b.Tiles[a].ScreenX, oldY = g.b.Tiles[a].ScreenY;
 
   // The same deal drawn straight onto the larger board, for comparison.
   Game fresh(800, 600);
-  fresh.b = g.b;
-  fresh.b.Window = &fresh.window;
-  fresh.b.Time = &fresh.clock;
-  fresh.b.TileSetDC = &fresh.window.tileSet;
-  CalcBoardOrigin(fresh.b);
-  RepositionBoard(fresh.b);
+  NewGame(fresh.b);
 
   RemovePair(g.b, a, c);
   g.window.ResizeBoard(800, 600);

@@ -8,11 +8,11 @@
 #include <QImage>
 #include <QString>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "board/Game.h"
-#include "fakes/FakeWindow.h"
+#include "desktop/Images.h"
+#include "tests/support/TestBoard.h"
 
 namespace quarnell {
 namespace {
@@ -20,31 +20,12 @@ namespace {
 const std::string kSource = QUARNELL_SOURCE_DIR;
 const std::string kGolden = kSource + "/tests/board/golden/default-mahjongg-582x377.png";
 
-Surface SurfaceFromImage(const QImage& picture) {
-  const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-  Surface s(image.width(), image.height());
-  for (int y = 0; y < image.height(); ++y) {
-    std::memcpy(s.Bits() + static_cast<std::size_t>(y) * s.Width(), image.constScanLine(y),
-                static_cast<std::size_t>(s.BytesPerLine()));
-  }
-  return s;
-}
-
-QImage ImageFromSurface(const Surface& s) {
-  QImage image(s.Width(), s.Height(), QImage::Format_RGB32);
-  for (int y = 0; y < s.Height(); ++y) {
-    std::memcpy(image.scanLine(y), s.Bits() + static_cast<std::size_t>(y) * s.Width(),
-                static_cast<std::size_t>(s.BytesPerLine()));
-  }
-  return image;
-}
-
 TEST(GoldenBoard, DefaultDealWithTheMahJonggSetOnTheDefaultBackground) {
   const QImage tileSet(QString::fromStdString(kSource + "/resources/TileSet.png"));
   ASSERT_FALSE(tileSet.isNull()) << "resources/TileSet.png is missing";
 
-  testing::FakeWindow window(582, 377);
-  testing::FakeClock clock;
+  testing::TestBoard t;
+  testing::FakeWindow& window = t.window;
   window.tileSet = SurfaceFromImage(tileSet);
   // As at start-up: the body images come from the "MahJongg" picture.
   window.mask.Resize(41, 47);
@@ -54,14 +35,11 @@ TEST(GoldenBoard, DefaultDealWithTheMahJonggSetOnTheDefaultBackground) {
   window.easy = true;
   window.pattern = "Default";
 
-  Board b;
-  b.Window = &window;
-  b.Time = &clock;
-  b.TileSetDC = &window.tileSet;
+  Board& b = t.board;
   b.BackColour = 32768;
   b.Rnd.Seed(1);
   NewGame(b);
-  const QImage actual = ImageFromSurface(window.picBoard());
+  const QImage actual = ImageView(window.picBoard());
 
   const char* update = std::getenv("QUARNELL_UPDATE_GOLDEN");
   if (update != nullptr && std::string(update) == "1") {

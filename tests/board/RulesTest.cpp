@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "board/Rules.h"
-#include "board/model/Grid.h"
-#include "fakes/TestBoard.h"
+#include "model/Grid.h"
+#include "tests/support/TestBoard.h"
 
 namespace quarnell {
 namespace {

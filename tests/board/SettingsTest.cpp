@@ -3,33 +3,17 @@
 #include <string>
 
 #include "board/Settings.h"
-#include "fakes/FakeWindow.h"
+#include "tests/support/TestBoard.h"
 
 namespace quarnell {
 namespace {
 
-using testing::FakeLoader;
-using testing::FakeStore;
-using testing::FakeWindow;
-
-std::string KeyOf(const std::string& key) {
-  return std::string(kAppName) + "/" + kSettingsSection + "/" + key;
-}
-
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public ::testing::Test, public testing::TestBoard {
  protected:
-  SettingsTest() {
-    board.Window = &window;
-    board.Store = &store;
-    board.Loader = &loader;
-  }
-  void Store(const std::string& key, const std::string& text) { store.values[KeyOf(key)] = text; }
-  std::string Stored(const std::string& key) const { return store.values.at(KeyOf(key)); }
+  void Store(const std::string& key, const std::string& text) { values[key] = text; }
+  std::string Stored(const std::string& key) const { return values.at(key); }
 
-  FakeWindow window;
-  FakeStore store;
-  FakeLoader loader;
-  Board board;
+  SettingTexts& values = store.sections["Quarnell Tiles/Settings"];
 };
 
 TEST_F(SettingsTest, FirstRunTakesEveryDefaultAndClosingWritesThem) {
@@ -43,10 +27,10 @@ TEST_F(SettingsTest, FirstRunTakesEveryDefaultAndClosingWritesThem) {
   EXPECT_FALSE(window.soundButtonEnabled);
   EXPECT_TRUE(window.noSoundButtonEnabled);
   EXPECT_TRUE(loader.paths.empty());
-  EXPECT_TRUE(window.skin.Empty());
+  EXPECT_EQ(window.skin, nullptr);
 
   SaveSettings(board);
-  EXPECT_EQ(store.values.size(), 5u);
+  EXPECT_EQ(values.size(), 5u);
   EXPECT_EQ(Stored("Background Colour"), "32768");
   EXPECT_EQ(Stored("Background Image"), "");
   EXPECT_EQ(Stored("Background"), "False");
@@ -93,7 +77,7 @@ TEST_F(SettingsTest, ColourTexts) {
       {"99999999999999999999", 32768},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("text \"" + c.text + "\"");
+    SCOPED_TRACE(::testing::PrintToString(c.text));
     Store("Background Colour", c.text);
     board.BackColour = 7;
     LoadSettings(board);
@@ -124,7 +108,7 @@ TEST_F(SettingsTest, FlagTextsOfEachKey) {
   for (const Key& key : keys) {
     for (const Case& c : cases) {
       SCOPED_TRACE(key.name + " = \"" + c.text + "\"");
-      store.values.clear();
+      values.clear();
       Store(key.name, c.text);
       board.*key.field = !key.defaultValue;
       LoadSettings(board);
@@ -135,7 +119,7 @@ TEST_F(SettingsTest, FlagTextsOfEachKey) {
 }
 
 TEST_F(SettingsTest, PictureIsLoadedOnlyWhenTheBackgroundIsThePicture) {
-  Surface picture(5, 3, RGB(1, 2, 3));
+  const Picture picture = std::make_shared<Surface>(5, 3);
   loader.pictures["/pictures/sky.bmp"] = picture;
   Store("Background Image", "/pictures/sky.bmp");
 
@@ -143,24 +127,22 @@ TEST_F(SettingsTest, PictureIsLoadedOnlyWhenTheBackgroundIsThePicture) {
   LoadSettings(board);
   EXPECT_EQ(board.BackImagePath, "/pictures/sky.bmp");
   EXPECT_TRUE(loader.paths.empty());
-  EXPECT_TRUE(window.skin.Empty());
+  EXPECT_EQ(window.skin, nullptr);
 
   Store("Background", "True");
   LoadSettings(board);
   ASSERT_EQ(loader.paths.size(), 1u);
   EXPECT_EQ(loader.paths[0], "/pictures/sky.bmp");
-  EXPECT_EQ(window.skin.Width(), 5);
-  EXPECT_EQ(window.skin.Height(), 3);
-  EXPECT_EQ(window.skin.ColourAt(4, 2), RGB(1, 2, 3));
+  EXPECT_EQ(window.skin, picture);
 }
 
 TEST_F(SettingsTest, PictureThatCannotBeLoadedLeavesNoPictureAndKeepsTheValues) {
-  window.skin.Resize(4, 4, RGB(9, 9, 9));  // a picture from before must not stay
+  window.skin = std::make_shared<Surface>(4, 4);  // a picture from before must not stay
   Store("Background", "True");
   Store("Background Image", "/gone/away.jpg");
   Store("Sound", "False");
   LoadSettings(board);
-  EXPECT_TRUE(window.skin.Empty());
+  EXPECT_EQ(window.skin, nullptr);
   EXPECT_TRUE(board.BackIsImage);
   EXPECT_EQ(board.BackImagePath, "/gone/away.jpg");
   // Start-up goes on: the later steps still ran.
@@ -189,11 +171,8 @@ TEST_F(SettingsTest, EveryValueSurvivesSaveAndLoad) {
     board.SoundOn = v.sound;
     SaveSettings(board);
 
-    Board next;
-    FakeWindow nextWindow;
-    next.Window = &nextWindow;
-    next.Store = &store;
-    next.Loader = &loader;
+    testing::FakeWindow nextWindow;
+    Board next(nextWindow, machine);
     LoadSettings(next);
     EXPECT_EQ(next.BackColour, v.colour);
     EXPECT_EQ(next.BackImagePath, v.path);
@@ -203,24 +182,12 @@ TEST_F(SettingsTest, EveryValueSurvivesSaveAndLoad) {
   }
 }
 
-TEST_F(SettingsTest, ValueThatCannotBeWrittenIsSkippedAndTheRestAreWritten) {
-  board.BackColour = 255;
-  board.BackImagePath = "/p.gif";
-  board.BackIsImage = true;
-  board.BackStretch = true;
-  board.SoundOn = false;
-  store.failKeys = {"Background Colour", "Image Stretch"};
+// Written one by one, a kill in between would leave a new path with old flags.
+TEST_F(SettingsTest, AreReadInOneGoAndWrittenInOneGo) {
+  LoadSettings(board);
   SaveSettings(board);
-  EXPECT_EQ(store.values.count(KeyOf("Background Colour")), 0u);
-  EXPECT_EQ(store.values.count(KeyOf("Image Stretch")), 0u);
-  EXPECT_EQ(Stored("Background Image"), "/p.gif");
-  EXPECT_EQ(Stored("Background"), "True");
-  EXPECT_EQ(Stored("Sound"), "False");
-
-  store.failWrites = true;
-  board.SoundOn = true;
-  SaveSettings(board);  // nothing can be written: returns all the same
-  EXPECT_EQ(Stored("Sound"), "False");
+  EXPECT_EQ(store.reads, 1);
+  EXPECT_EQ(store.writes, 1);
 }
 
 TEST_F(SettingsTest, ValuesAreOverwrittenOnEverySave) {

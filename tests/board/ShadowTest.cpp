@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "board/Shadow.h"
-#include "fakes/HandBoard.h"
+#include "tests/support/HandBoard.h"
 
 namespace quarnell {
 namespace {
@@ -11,8 +11,7 @@ namespace {
 using testing::HandBoard;
 
 constexpr std::int32_t kGround = RGB(0x5A, 0xF3, 0x9C);
-constexpr std::int32_t kButtonFace = RGB(0xF0, 0x3C, 0xCC);
-constexpr std::int32_t kShaded = RGB(0x50, 0x30, 0x8C);  // ground AND button face
+constexpr std::int32_t kShaded = RGB(0x40, 0xC0, 0x80);  // ground AND button face
 constexpr int kSx = 200, kSy = 150;                      // the tile's face position
 
 enum Piece : unsigned { A1 = 1, A2 = 2, B = 4, C = 8 };
@@ -40,8 +39,7 @@ struct Cell {
 // on a plain ground; nothing but the shadow is drawn.
 struct ShadowBoard {
   ShadowBoard(Cell tile, std::vector<Cell> others, int maxX = 5, int maxY = 5) {
-    h.window.buttonFace = kButtonFace;
-    h.Picture().Resize(400, 300, kGround);
+    h.Image().Resize(400, 300, kGround);
     h.Clear(maxX, maxY);
     h.Place(1, tile.x, tile.y, tile.z);
     TileNumber t = 2;
@@ -91,7 +89,7 @@ TEST(DrawTileShadow, PaintsThePiecesTheNeighboursDecidePixelForPixelUnderMaskPen
     s.h.b.GridAt(2, 6, 0) = 99;
     DrawTileShadow(s.h.b, 1);
 
-    EXPECT_EQ(s.h.Picture().DrawMode, vbMaskPen);
+    EXPECT_EQ(s.h.Image().DrawMode, Pen::Mask);
     for (int y = 0; y < 300; ++y) {
       for (int x = 0; x < 400; ++x) {
         const bool shaded = (PiecesAt(x - kSx, y - kSy) & c.pieces) != 0;
@@ -103,9 +101,9 @@ TEST(DrawTileShadow, PaintsThePiecesTheNeighboursDecidePixelForPixelUnderMaskPen
 
 TEST(DrawTileShadow, ATileOnLayerZeroPaintsNothingAndKeepsTheDrawMode) {
   ShadowBoard s({2, 2, 0}, {{3, 1, 0}, {2, 3, 0}, {3, 3, 0}});
-  s.h.Picture().DrawMode = vbCopyPen;
+  s.h.Image().DrawMode = Pen::Copy;
   DrawTileShadow(s.h.b, 1);
-  EXPECT_EQ(s.h.Picture().DrawMode, vbCopyPen);
+  EXPECT_EQ(s.h.Image().DrawMode, Pen::Copy);
   for (int y = 0; y < 300; ++y) {
     for (int x = 0; x < 400; ++x) ASSERT_EQ(s.h.At(x, y), kGround) << x << "," << y;
   }
@@ -114,7 +112,7 @@ TEST(DrawTileShadow, ATileOnLayerZeroPaintsNothingAndKeepsTheDrawMode) {
 TEST(DrawTileShadow, PaintingItTwiceChangesNothingMore) {
   ShadowBoard s({2, 2, 1}, {{3, 1, 0}, {3, 2, 0}, {3, 3, 0}, {2, 3, 0}});
   DrawTileShadow(s.h.b, 1);
-  const Surface once = s.h.Picture();
+  const Surface once = s.h.Image();
   ASSERT_EQ(once.ColourAt(kSx + 39, kSy + 3), kShaded);  // all four pieces painted
   ASSERT_EQ(once.ColourAt(kSx + 36, kSy + 20), kShaded);
   ASSERT_EQ(once.ColourAt(kSx + 39, kSy + 49), kShaded);
@@ -122,7 +120,7 @@ TEST(DrawTileShadow, PaintingItTwiceChangesNothingMore) {
   DrawTileShadow(s.h.b, 1);
   for (int y = 0; y < 300; ++y) {
     for (int x = 0; x < 400; ++x) {
-      ASSERT_EQ(s.h.Picture().PixelAt(x, y), once.PixelAt(x, y)) << x << "," << y;
+      ASSERT_EQ(s.h.Image().PixelAt(x, y), once.PixelAt(x, y)) << x << "," << y;
     }
   }
 }

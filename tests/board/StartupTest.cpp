@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "board/Startup.h"
-#include "fakes/FakeWindow.h"
+#include "tests/support/FakeMachine.h"
+#include "tests/support/FakeWindow.h"
 
 namespace quarnell {
 namespace {
@@ -37,16 +38,15 @@ Surface NumberedTileSet() {
   return s;
 }
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public ::testing::Test, public testing::FakeMachine {
  protected:
   StartupTest() {
     window.tileSet = NumberedTileSet();
     window.mask.Resize(33, 33);
     window.paint.Resize(33, 33);
-    board.Window = &window;
   }
   RecordingWindow window;
-  Board board;
+  Board board{window, machine};
 };
 
 TEST_F(StartupTest, LoadsThenPreparesTheTileImagesThenShows) {

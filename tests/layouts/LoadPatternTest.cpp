@@ -6,9 +6,9 @@
 #include <tuple>
 #include <vector>
 
-#include "board/model/Grid.h"
-#include "fakes/TestBoard.h"
 #include "layouts/Patterns.h"
+#include "model/Grid.h"
+#include "tests/support/TestBoard.h"
 
 namespace quarnell {
 namespace {

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/Stretch.h"
 #include "platform/Surface.h"
 
 namespace quarnell {
@@ -178,90 +179,6 @@ TEST(BitBlt, EmptyOrNegativeRectanglesPaintNothing) {
   EXPECT_EQ(FindColour(dst, kBlack).count, 16);
 }
 
-// A source whose pixel (x, y) has the colour 16 * y + x + 1.
-Surface Numbered(int w, int h) {
-  Surface s(w, h);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) s.SetPixelAt(x, y, PixelFromColour(16 * y + x + 1));
-  }
-  return s;
-}
-
-std::vector<std::vector<std::int32_t>> Colours(const Surface& s) {
-  std::vector<std::vector<std::int32_t>> rows(s.Height());
-  for (int y = 0; y < s.Height(); ++y) {
-    for (int x = 0; x < s.Width(); ++x) rows[y].push_back(s.ColourAt(x, y));
-  }
-  return rows;
-}
-
-TEST(StretchBlt, ScalesUpByRepeatingPixels) {
-  const Surface src = Numbered(2, 2);
-  Surface dst(4, 4, kWhite);
-  StretchBlt(dst, 0, 0, 4, 4, src, 0, 0, 2, 2, SRCCOPY);
-  const std::vector<std::vector<std::int32_t>> expected = {
-      {1, 1, 2, 2}, {1, 1, 2, 2}, {17, 17, 18, 18}, {17, 17, 18, 18}};
-  EXPECT_EQ(Colours(dst), expected);
-}
-
-TEST(StretchBlt, ScalesDownByDroppingPixels) {
-  const Surface src = Numbered(4, 4);
-  Surface dst(2, 2, kWhite);
-  StretchBlt(dst, 0, 0, 2, 2, src, 0, 0, 4, 4, SRCCOPY);
-  // Every destination pixel comes from one source pixel of its 2 x 2 block.
-  const auto got = Colours(dst);
-  for (int y = 0; y < 2; ++y) {
-    for (int x = 0; x < 2; ++x) {
-      const int v = got[y][x] - 1;
-      EXPECT_EQ(v % 16 / 2, x) << x << "," << y;
-      EXPECT_EQ(v / 16 / 2, y) << x << "," << y;
-    }
-  }
-}
-
-TEST(StretchBlt, ScalesEachAxisOnItsOwn) {
-  // One row of three pixels stretched to 6 x 2: wider and taller.
-  const Surface src = Numbered(3, 1);
-  Surface dst(6, 2, kWhite);
-  StretchBlt(dst, 0, 0, 6, 2, src, 0, 0, 3, 1, SRCCOPY);
-  const std::vector<std::vector<std::int32_t>> expected = {{1, 1, 2, 2, 3, 3}, {1, 1, 2, 2, 3, 3}};
-  EXPECT_EQ(Colours(dst), expected);
-}
-
-TEST(StretchBlt, ClipsToTheDestinationAndTheSource) {
-  const Surface src = Numbered(2, 2);
-  {
-    // Placed up and left of the destination: only the lower-right quarter shows.
-    Surface dst(3, 3, kWhite);
-    StretchBlt(dst, -2, -2, 4, 4, src, 0, 0, 2, 2, SRCCOPY);
-    const std::vector<std::vector<std::int32_t>> expected = {
-        {18, 18, kWhite}, {18, 18, kWhite}, {kWhite, kWhite, kWhite}};
-    EXPECT_EQ(Colours(dst), expected);
-  }
-  {
-    // Beyond the right and bottom edges.
-    Surface dst(3, 3, kWhite);
-    StretchBlt(dst, 1, 1, 4, 4, src, 0, 0, 2, 2, SRCCOPY);
-    const std::vector<std::vector<std::int32_t>> expected = {
-        {kWhite, kWhite, kWhite}, {kWhite, 1, 1}, {kWhite, 1, 1}};
-    EXPECT_EQ(Colours(dst), expected);
-  }
-  {
-    // A source rectangle half outside its surface: those pixels stay.
-    Surface dst(4, 2, kWhite);
-    StretchBlt(dst, 0, 0, 4, 2, src, 1, 0, 2, 1, SRCCOPY);
-    const std::vector<std::vector<std::int32_t>> expected = {{2, 2, kWhite, kWhite},
-                                                             {2, 2, kWhite, kWhite}};
-    EXPECT_EQ(Colours(dst), expected);
-  }
-  {
-    Surface dst(3, 3, kWhite);
-    StretchBlt(dst, INT_MIN, INT_MIN, 4, 4, src, 0, 0, 2, 2, SRCCOPY);
-    StretchBlt(dst, INT_MAX, 0, 4, 4, src, 0, 0, 2, 2, SRCCOPY);
-    EXPECT_EQ(FindColour(dst, kWhite).count, 9);
-  }
-}
-
 TEST(Line, IncludesBothEndPoints) {
   struct Case {
     int x1, y1, x2, y2;
@@ -328,25 +245,25 @@ TEST(DrawMode, MaskPenAndsAndCopyPenReplaces) {
   const std::int32_t ground = 0x6699CC;
   const std::int32_t pen = 0x0F0FF0;
   const std::int32_t masked = 0x0609C0;
-  for (const int mode : {vbCopyPen, vbMaskPen}) {
-    const std::int32_t expected = mode == vbMaskPen ? masked : pen;
+  for (const Pen mode : {Pen::Copy, Pen::Mask}) {
+    const std::int32_t expected = mode == Pen::Mask ? masked : pen;
     Surface line(6, 6, ground);
     line.DrawMode = mode;
     line.Line(1, 1, 4, 1, pen);
     line.Line(2, 3, 2, 3, pen);
-    EXPECT_EQ(FindColour(line, expected).count, 5) << mode;
+    EXPECT_EQ(FindColour(line, expected).count, 5) << static_cast<int>(mode);
     EXPECT_EQ(line.ColourAt(0, 1), ground);
     EXPECT_EQ(line.ColourAt(5, 1), ground);
 
     Surface box(6, 6, ground);
     box.DrawMode = mode;
     box.FillBox(1, 1, 3, 2, pen);
-    EXPECT_EQ(FindColour(box, expected), Box(1, 1, 3, 2)) << mode;
+    EXPECT_EQ(FindColour(box, expected), Box(1, 1, 3, 2)) << static_cast<int>(mode);
     ExpectOpaque(box);
   }
   // A mask pen drawn twice with the same colour changes nothing the second time.
   Surface s(3, 3, ground);
-  s.DrawMode = vbMaskPen;
+  s.DrawMode = Pen::Mask;
   s.FillBox(0, 0, 2, 2, pen);
   s.FillBox(0, 0, 2, 2, pen);
   EXPECT_EQ(FindColour(s, masked).count, 9);
@@ -354,11 +271,11 @@ TEST(DrawMode, MaskPenAndsAndCopyPenReplaces) {
 
 TEST(DrawMode, BlockTransfersIgnoreIt) {
   Surface dst(2, 2, 0x123456);
-  dst.DrawMode = vbMaskPen;
+  dst.DrawMode = Pen::Mask;
   const Surface src(2, 2, 0x0F0F0F);
   BitBlt(dst, 0, 0, 1, 1, src, 0, 0, SRCCOPY);
-  StretchBlt(dst, 1, 1, 1, 1, src, 0, 0, 2, 2, SRCCOPY);
   EXPECT_EQ(dst.ColourAt(0, 0), 0x0F0F0F);
+  StretchBlt(dst, src);
   EXPECT_EQ(dst.ColourAt(1, 1), 0x0F0F0F);
 }
 

@@ -42,10 +42,10 @@ struct Wave {
   std::vector<std::string> chunks;  // ids in file order, after "WAVE"
   int formatTag = 0, channels = 0, rate = 0, byteRate = 0, blockAlign = 0, bits = 0;
   int dataSize = -1;
-  int padByte = -1;                  // the byte after odd-length data
-  std::vector<double> samples;       // -1..1
+  int padByte = -1;             // the byte after odd-length data
+  std::vector<double> samples;  // -1..1
   int riffImage = 0;
-  QByteArray after;                  // bytes after the RIFF image
+  QByteArray after;  // bytes after the RIFF image
 };
 
 // Walks the chunks; a malformed file fails the calling test.
@@ -75,8 +75,10 @@ void Parse(const QByteArray& bytes, Wave& w) {
       w.dataSize = size;
       if (size % 2) w.padByte = std::uint8_t(bytes[body + size]);
       for (int i = 0; i + w.bits / 8 <= size; i += w.bits / 8) {
-        if (w.bits == 8) w.samples.push_back((std::uint8_t(bytes[body + i]) - 128) / 128.0);
-        else w.samples.push_back(std::int16_t(U16(bytes, body + i)) / 32768.0);
+        if (w.bits == 8)
+          w.samples.push_back((std::uint8_t(bytes[body + i]) - 128) / 128.0);
+        else
+          w.samples.push_back(std::int16_t(U16(bytes, body + i)) / 32768.0);
       }
     } else if (id == "LIST") {
       EXPECT_EQ(bytes.mid(body, 4), "INFO");
@@ -86,9 +88,13 @@ void Parse(const QByteArray& bytes, Wave& w) {
   EXPECT_EQ(at, w.riffImage) << "chunks do not fill the RIFF image";
 }
 
+QByteArray Bytes(const QString& name) {
+  return QByteArrayView(quarnell::WaveResource(name)).toByteArray();
+}
+
 Wave Load(const char* name) {
   Wave w;
-  Parse(quarnell::WaveResource(name), w);
+  Parse(Bytes(name), w);
   return w;
 }
 
@@ -160,7 +166,9 @@ TEST(Sounds, ClicksDifferInTimbre) {
 
 TEST(Sounds, SlideIsQuietThenBurstsTwiceThenFades) {
   const Wave w = Load("SLIDE");
-  const auto peak = [&](double from, double to) { return Peak(w.samples, At(from, w.rate), At(to, w.rate)); };
+  const auto peak = [&](double from, double to) {
+    return Peak(w.samples, At(from, w.rate), At(to, w.rate));
+  };
   EXPECT_LT(peak(0, 0.037), 0.05);
   const double first = peak(0.12, 0.18), dip = peak(0.18, 0.21), second = peak(0.21, 0.27);
   EXPECT_GT(first, 0.6);
@@ -171,7 +179,9 @@ TEST(Sounds, SlideIsQuietThenBurstsTwiceThenFades) {
 
 TEST(Sounds, GongRingsOutSlowly) {
   const Wave w = Load("GONG");
-  const auto peak = [&](double from, double to) { return Peak(w.samples, At(from, w.rate), At(to, w.rate)); };
+  const auto peak = [&](double from, double to) {
+    return Peak(w.samples, At(from, w.rate), At(to, w.rate));
+  };
   EXPECT_GT(peak(1.0, 1.2), 0.1);
   EXPECT_GT(peak(0, 0.5), peak(1.0, 1.5));
   EXPECT_GT(peak(1.0, 1.5), peak(2.0, 2.5));
@@ -185,11 +195,11 @@ TEST(Sounds, LookupIgnoresCaseAndNeedsTheWholeName) {
     const QByteArray bytes = file.readAll();
     const QString upper(name);
     for (const QString& asked : {upper, upper.toLower(), upper.left(1) + upper.mid(1).toLower()})
-      EXPECT_EQ(quarnell::WaveResource(asked), bytes) << asked.toStdString();
+      EXPECT_EQ(Bytes(asked), bytes) << asked.toStdString();
   }
-  EXPECT_NE(quarnell::WaveResource("down"), quarnell::WaveResource("down2"));
+  EXPECT_NE(Bytes("down"), Bytes("down2"));
   for (const char* missing : {"", "dow", "down3", "down.wav", "beep"})
-    EXPECT_TRUE(quarnell::WaveResource(missing).isEmpty()) << missing;
+    EXPECT_TRUE(Bytes(missing).isEmpty()) << missing;
 }
 
 }  // namespace

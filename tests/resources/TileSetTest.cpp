@@ -17,7 +17,7 @@ const QColor kOlive(132, 130, 68), kTeal(4, 66, 68);
 
 struct SetCase {
   const char* name;
-  const char* path;
+  const char* resource;
   QColor white;
   std::vector<QColor> olive;   // the colours the olive line may take
   std::vector<QColor> ground;  // the colours of the face ground
@@ -26,19 +26,38 @@ struct SetCase {
 };
 
 const SetCase kSets[] = {
-    {"MahJongg", ":/pictures/TileSet.png", QColor(252, 254, 252), {kOlive}, {kCream, kDots},
-     {kCream, kDots}, false},
-    {"Cards", ":/pictures/TileSet2.png", QColor(252, 254, 252), {kOlive}, {QColor(252, 254, 132)},
-     {QColor(196, 222, 196)}, true},
-    {"Animals", ":/pictures/TileSet3.png", QColor(255, 255, 255), {QColor(128, 128, 64)},
-     {QColor(255, 255, 255)}, {QColor(247, 231, 181)}, true},
-    {"Icons", ":/pictures/TileSet4.png", QColor(252, 254, 252), {kOlive, QColor(124, 126, 68)},
-     {QColor(255, 255, 255)}, {kCream, kDots}, true},
+    {"MahJongg",
+     "TileSet",
+     QColor(252, 254, 252),
+     {kOlive},
+     {kCream, kDots},
+     {kCream, kDots},
+     false},
+    {"Cards",
+     "TileSet2",
+     QColor(252, 254, 252),
+     {kOlive},
+     {QColor(252, 254, 132)},
+     {QColor(196, 222, 196)},
+     true},
+    {"Animals",
+     "TileSet3",
+     QColor(255, 255, 255),
+     {QColor(128, 128, 64)},
+     {QColor(255, 255, 255)},
+     {QColor(247, 231, 181)},
+     true},
+    {"Icons",
+     "TileSet4",
+     QColor(252, 254, 252),
+     {kOlive, QColor(124, 126, 68)},
+     {QColor(255, 255, 255)},
+     {kCream, kDots},
+     true},
 };
 
 QImage Load(const SetCase& set) {
-  quarnell::InitResources();
-  return QImage(QString::fromLatin1(set.path)).convertToFormat(QImage::Format_RGB32);
+  return quarnell::PictureResource(set.resource).convertToFormat(QImage::Format_RGB32);
 }
 
 bool OneOf(const QColor& c, const std::vector<QColor>& colours) {
@@ -72,8 +91,10 @@ TEST(TileSet, EveryCellHasItsFrame) {
           const QColor p = c.pixelColor(x, y);
           // White takes the top row and the left column, bottom-left corner
           // included; olive the right column and bottom row, top-right included.
-          if (x == kCellW - 1 || (y == kCellH - 1 && x > 0)) faults += !OneOf(p, set.olive);
-          else if (x == 0 || y == 0) faults += p != set.white;
+          if (x == kCellW - 1 || (y == kCellH - 1 && x > 0))
+            faults += !OneOf(p, set.olive);
+          else if (x == 0 || y == 0)
+            faults += p != set.white;
         }
       EXPECT_EQ(faults, 0);
     }
@@ -109,7 +130,8 @@ TEST(TileSet, EveryFaceStandsOnItsGround) {
       const QImage c = Cell(image, kind);
       int ground = 0, inner = 0;
       for (int y = 1; y < kCellH - 1; ++y)
-        for (int x = 1; x < kCellW - 1; ++x, ++inner) ground += OneOf(c.pixelColor(x, y), set.ground);
+        for (int x = 1; x < kCellW - 1; ++x, ++inner)
+          ground += OneOf(c.pixelColor(x, y), set.ground);
       EXPECT_GT(ground, inner / 10);
       EXPECT_LT(ground, inner * 95 / 100) << "no picture on the face";
     }
@@ -124,7 +146,9 @@ int DifferentPixels(const QImage& a, const QImage& b) {
 }
 
 // The class a kind matches in: 27..30 and 36..39 form two classes.
-int MatchClass(int kind) { return kind >= 27 && kind <= 30 ? 27 : kind >= 36 && kind <= 39 ? 36 : kind; }
+int MatchClass(int kind) {
+  return kind >= 27 && kind <= 30 ? 27 : kind >= 36 && kind <= 39 ? 36 : kind;
+}
 
 TEST(TileSet, FacesDifferExceptWithinSharedClasses) {
   for (const SetCase& set : kSets) {
@@ -134,10 +158,13 @@ TEST(TileSet, FacesDifferExceptWithinSharedClasses) {
     for (size_t i = 0; i < kinds.size(); ++i)
       for (size_t j = i + 1; j < kinds.size(); ++j) {
         const int a = kinds[i], b = kinds[j];
-        SCOPED_TRACE(std::string(set.name) + " kinds " + std::to_string(a) + ", " + std::to_string(b));
+        SCOPED_TRACE(std::string(set.name) + " kinds " + std::to_string(a) + ", " +
+                     std::to_string(b));
         const int diff = DifferentPixels(Cell(image, a), Cell(image, b));
-        if (set.sharedPictures && MatchClass(a) == MatchClass(b)) EXPECT_EQ(diff, 0);
-        else EXPECT_GE(diff, 40);
+        if (set.sharedPictures && MatchClass(a) == MatchClass(b))
+          EXPECT_EQ(diff, 0);
+        else
+          EXPECT_GE(diff, 40);
       }
   }
 }
@@ -165,9 +192,12 @@ TEST(TileSet, MaskAndSideImageFollowTheirRules) {
         whiteCount += white;
         maskFaults += mask.pixelColor(ox, oy) != (white ? QColor(Qt::white) : QColor(Qt::black));
         const QColor s = side.pixelColor(ox, oy);
-        if (white) sideFaults += s != QColor(Qt::black);
-        else if (ox <= 3 || oy >= 43) sideFaults += s != ExpectedSide(ox, oy);
-        else sideFaults += s == QColor(Qt::black);  // the face-coloured cell
+        if (white)
+          sideFaults += s != QColor(Qt::black);
+        else if (ox <= 3 || oy >= 43)
+          sideFaults += s != ExpectedSide(ox, oy);
+        else
+          sideFaults += s == QColor(Qt::black);  // the face-coloured cell
       }
     EXPECT_EQ(whiteCount, 20);
     EXPECT_EQ(maskFaults, 0);

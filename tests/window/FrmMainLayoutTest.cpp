@@ -5,35 +5,32 @@
 #include <QTest>
 #include <QTimer>
 
-#include "GameFixture.h"
-#include "board/model/Grid.h"
+#include "model/Grid.h"
+#include "tests/window/GameFixture.h"
+#include "tests/window/Suite.h"
 #include "window/PictureBox.h"
 #include "window/SortedList.h"
 
 using namespace quarnell;
 using quarnell::testing::Game;
-using quarnell::testing::SettingsFolder;
 
 class FrmMainLayoutTest : public QObject {
   Q_OBJECT
 
  private slots:
   void init() {
-    SettingsFolder::Clear();
     game = std::make_unique<Game>();
     QVERIFY(game->Start());
   }
   void cleanup() { game.reset(); }
 
   void firstShowing() {
-    frmMain& f = *game->form;
+    frmMain& f = game->form;
     QCOMPARE(f.windowTitle(), QString("Quarnell Tiles"));
     QCOMPARE(f.size(), QSize(601, 460));
     QCOMPARE(f.minimumSize(), QSize(0, 0));
     QCOMPARE(f.picBoard->geometry(), QRect(8, 48, 586, 381));
     QCOMPARE(f.picBoard->contentsRect(), QRect(2, 2, 582, 377));
-    QCOMPARE(game->board.Window->BoardScaleWidth(), 582.0);
-    QCOMPARE(game->board.Window->BoardScaleHeight(), 377.0);
     QCOMPARE(f.picBoard->Image().Width(), 582);
     QCOMPARE(f.picBoard->Image().Height(), 377);
     QCOMPARE(f.Label4->geometry(), QRect(8, 432, 505, 25));
@@ -94,7 +91,7 @@ class FrmMainLayoutTest : public QObject {
     QFETCH(QRect, place);
     QFETCH(QString, text);
     QFETCH(QString, tooltip);
-    auto* c = game->form->findChild<QWidget*>(name);
+    auto* c = game->form.findChild<QWidget*>(name);
     QVERIFY(c != nullptr);
     QCOMPARE(c->geometry(), place);
     QCOMPARE(c->toolTip(), tooltip);
@@ -122,7 +119,7 @@ class FrmMainLayoutTest : public QObject {
   }
 
   void boxesLieBeneathTheirControls() {
-    frmMain& f = *game->form;
+    frmMain& f = game->form;
     struct Case {
       QWidget* box;
       QList<QWidget*> above;
@@ -144,8 +141,8 @@ class FrmMainLayoutTest : public QObject {
   }
 
   void boardShowsTheKeptImageOnGreen() {
-    PictureBox& box = *game->form->picBoard;
-    Surface& kept = game->board.Window->picBoard();
+    PictureBox& box = *game->form.picBoard;
+    Surface& kept = game->board.Window.picBoard();
     QCOMPARE(&kept, &box.Image());
     QCOMPARE(kept.ColourAt(0, 0), 32768);  // the background of a first run
     QCOMPARE(kept.ColourAt(581, 376), 32768);
@@ -158,24 +155,28 @@ class FrmMainLayoutTest : public QObject {
   }
 
   void hiddenPicturesAndButtonPictures() {
-    frmMain& f = *game->form;
+    frmMain& f = game->form;
     struct Holder {
       const Surface* surface;
       QSize size;
     };
     const Holder holders[] = {
-        {&f.TileSet, {339, 246}},  {&f.TileSet2, {339, 232}}, {&f.TileSet3, {339, 233}},
-        {&f.TileSet4, {339, 231}}, {&f.picMask, {41, 47}},    {&f.picPaint, {41, 47}},
+        {&f.TileSet.Image(), {339, 246}},
+        {&f.TileSet2.Image(), {339, 232}},
+        {&f.TileSet3.Image(), {339, 233}},
+        {&f.TileSet4.Image(), {339, 231}},
+        {&f.picMask, {41, 47}},
+        {&f.picPaint, {41, 47}},
     };
     for (const Holder& h : holders)
       QCOMPARE(QSize(h.surface->Width(), h.surface->Height()), h.size);
-    QVERIFY(f.picSkin.Empty());
+    QVERIFY(f.picSkin == nullptr);
     // The tile body images are the blocks of the "MahJongg" picture.
     int wrong = 0;
     for (int y = 0; y < 47; ++y)
       for (int x = 0; x < 41; ++x) {
-        if (f.picMask.PixelAt(x, y) != f.TileSet.PixelAt(297 + x, 182 + y)) ++wrong;
-        if (f.picPaint.PixelAt(x, y) != f.TileSet.PixelAt(297 + x, 132 + y)) ++wrong;
+        if (f.picMask.PixelAt(x, y) != f.TileSet.Image().PixelAt(297 + x, 182 + y)) ++wrong;
+        if (f.picPaint.PixelAt(x, y) != f.TileSet.Image().PixelAt(297 + x, 132 + y)) ++wrong;
       }
     QCOMPARE(wrong, 0);
 
@@ -191,12 +192,17 @@ class FrmMainLayoutTest : public QObject {
       QVERIFY(!b.button->icon().isNull());
       QCOMPARE(b.button->iconSize(), b.picture);
       QVERIFY(b.button->text().isEmpty());
+      // The button shows through the grey ground.
+      const QImage picture = b.button->icon().pixmap(b.picture).toImage();
+      QCOMPARE(picture.pixelColor(picture.width() - 1, 7).alpha(),
+               b.button == f.btnBackground ? 255 : 0);
     }
   }
 
   void timerTicksEverySecond() {
-    QCOMPARE(game->form->Timer1->interval(), 1000);
-    QVERIFY(game->form->Timer1->isActive());
+    QCOMPARE(game->form.Timer1->interval(), 1000);
+    QCOMPARE(game->form.Timer1->timerType(), Qt::PreciseTimer);
+    QVERIFY(game->form.Timer1->isActive());
   }
 
   void clampsOfSmallClientAreas_data() {
@@ -228,7 +234,7 @@ class FrmMainLayoutTest : public QObject {
     QFETCH(int, aboutLeft);
     QFETCH(int, statusTop);
     QFETCH(int, labelsTop);
-    frmMain& f = *game->form;
+    frmMain& f = game->form;
     f.resize(client);
     QTRY_COMPARE(f.picBoard->size(), board);
     QCOMPARE(f.size(), client);
@@ -246,7 +252,7 @@ class FrmMainLayoutTest : public QObject {
   }
 
   void resizeRecentresAndClearsTheSelection() {
-    frmMain& f = *game->form;
+    frmMain& f = game->form;
     f.SelectedTile = 7;
     f.resize(469 + 19, 309 + 83);  // a drawing area of 469 x 309
     QTRY_COMPARE(f.picBoard->Image().Width(), 469);
@@ -257,7 +263,7 @@ class FrmMainLayoutTest : public QObject {
   }
 
   void minimiseAndRestoreLayOutAnew() {
-    frmMain& f = *game->form;
+    frmMain& f = game->form;
     f.showMinimized();
     QTRY_VERIFY(f.isMinimized());
     QCOMPARE(f.picBoard->size(), QSize(0, 0));
@@ -272,9 +278,8 @@ class FrmMainLayoutTest : public QObject {
   }
 
  private:
-  SettingsFolder folder;
   std::unique_ptr<Game> game;
 };
 
-QTEST_MAIN(FrmMainLayoutTest)
+const quarnell::testing::Suite<FrmMainLayoutTest> kFrmMainLayoutTest;
 #include "FrmMainLayoutTest.moc"

@@ -5,8 +5,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "EventCounter.h"
-#include "GameFixture.h"
+#include "board/Game.h"
+#include "tests/support/TestBoard.h"
+#include "tests/window/GameFixture.h"
+#include "tests/window/Suite.h"
 #include "window/PictureBox.h"
 #include "window/SortedList.h"
 
@@ -28,7 +30,7 @@ class FrmMainStartupTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { SettingsFolder::Clear(); }
+  void cleanup() { SettingsFolder::Clear(); }
 
   void dealsExactlyOneGameWhateverTheSettings_data() {
     QTest::addColumn<QStringList>("stored");  // key, text, key, text ...
@@ -44,17 +46,17 @@ class FrmMainStartupTest : public QObject {
     for (int i = 0; i + 1 < stored.size(); i += 2) SettingsFolder::Store(stored[i], stored[i + 1]);
 
     Game game;
-    // A deal disables the window and enables it again.
-    quarnell::testing::EventCounter changes(game.form.get(), QEvent::EnabledChange);
     QVERIFY(game.Start());
-    QCOMPARE(changes.count, 2);  // one deal: disabled, then enabled again
-    QVERIFY(game.form->isEnabled());
+    // The generator is where one "Easy" deal leaves it.
+    quarnell::testing::TestBoard oneDeal;
+    NewGame(oneDeal.board);
+    QCOMPARE(game.board.Rnd.State(), oneDeal.board.Rnd.State());
 
-    frmMain& f = *game.form;
+    frmMain& f = game.form;
     QCOMPARE(f.cmbPattern->Text(), QString("Default"));
     QCOMPARE(f.cmbTileSet->Text(), QString("MahJongg"));
     QVERIFY(f.chkEasy->isChecked());
-    QVERIFY(game.board.TileSetDC == &f.TileSet);
+    QVERIFY(game.board.TileSetDC == &f.TileSet.Image());
     // The "Default" layout is dealt and every tile is on the board.
     QCOMPARE(game.board.MaxX, std::int16_t(9));
     QCOMPARE(game.board.MaxY, std::int16_t(6));
@@ -67,26 +69,26 @@ class FrmMainStartupTest : public QObject {
   void listsShowTheirItemsSorted() {
     Game game;
     QVERIFY(game.Start());
-    QCOMPARE(Items(*game.form->cmbPattern),
+    QCOMPARE(Items(*game.form.cmbPattern),
              (QStringList{"Block", "Castle", "Checkers", "Classic", "Default", "Great Wall", "Hole",
                           "Mountain", "Theater"}));
-    QCOMPARE(Items(*game.form->cmbTileSet), (QStringList{"Animals", "Cards", "Icons", "MahJongg"}));
+    QCOMPARE(Items(*game.form.cmbTileSet), (QStringList{"Animals", "Cards", "Icons", "MahJongg"}));
   }
 
   void readyOnlyFromTheFirstActivation() {
     Game game;
-    game.board.Window->LoadForm();
-    QVERIFY(!game.form->FormReady);
-    QVERIFY(!game.form->isVisible());
-    game.form->show();
-    QVERIFY(game.form->FormReady);
-    QCOMPARE(game.form->SelectedTile, TileNumber(-1));
+    game.board.Window.LoadForm();
+    QVERIFY(!game.form.FormReady);
+    QVERIFY(!game.form.isVisible());
+    game.form.show();
+    QVERIFY(game.form.FormReady);
+    QCOMPARE(game.form.SelectedTile, TileNumber(-1));
   }
 
   void activationAfterOwnDialogsOnly() {
     Game game;
     QVERIFY(game.Start());
-    frmMain& f = *game.form;
+    frmMain& f = game.form;
 
     // Another window taking the focus and giving it back is no activation.
     f.SelectedTile = 12;
@@ -100,9 +102,10 @@ class FrmMainStartupTest : public QObject {
     QCOMPARE(f.SelectedTile, TileNumber(12));
 
     // One of the program's own modal dialogs closing is one.
-    QDialog dialog(&f);
-    QTimer::singleShot(0, &dialog, &QDialog::accept);
-    QCOMPARE(f.ShowModal(dialog), int(QDialog::Accepted));
+    QVERIFY(quarnell::testing::InDialog<QDialog>(
+        [&] { game.Press(f.btnAbout); },
+        [&](QDialog&) { f.picBoard->Image().Clear(RGB(1, 2, 3)); }));
+    QCOMPARE(game.OnScreen().pixel(300, 200), qRgb(1, 2, 3));  // refreshed, not drawn anew
     QCOMPARE(f.SelectedTile, TileNumber(-1));
     QVERIFY(f.FormReady);
   }
@@ -114,7 +117,7 @@ class FrmMainStartupTest : public QObject {
       SortedList* list;
       QString text;
     };
-    const Case cases[] = {{game.form->cmbPattern, "Hole"}, {game.form->cmbTileSet, "Icons"}};
+    const Case cases[] = {{game.form.cmbPattern, "Hole"}, {game.form.cmbTileSet, "Icons"}};
     for (const Case& c : cases) {
       int raised = 0;
       QString seen;
@@ -155,10 +158,7 @@ class FrmMainStartupTest : public QObject {
     emit list.activated(list.currentIndex());  // the item already shown, chosen again
     QCOMPARE(raised, 1);
   }
-
- private:
-  SettingsFolder folder;
 };
 
-QTEST_MAIN(FrmMainStartupTest)
+const quarnell::testing::Suite<FrmMainStartupTest> kFrmMainStartupTest;
 #include "FrmMainStartupTest.moc"

@@ -3,7 +3,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "EventCounter.h"
+#include "tests/window/EventCounter.h"
+#include "tests/window/Suite.h"
 #include "window/PictureBox.h"
 
 using namespace quarnell;
@@ -78,6 +79,19 @@ class PictureBoxTest : public QObject {
       }
   }
 
+  void borderHasNoGapsOnAScaledScreen() {
+    PictureBox box;
+    box.SetOuterSize(31, 21);
+    for (const double scale : {1.5, 2.0}) {
+      QImage shown(QSize(int(31 * scale), int(21 * scale)), QImage::Format_RGB32);
+      shown.setDevicePixelRatio(scale);
+      shown.fill(Qt::magenta);
+      box.render(&shown, {}, {}, QWidget::DrawChildren);
+      for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) QVERIFY(shown.pixelColor(x, y) != Qt::magenta);
+    }
+  }
+
   void refreshRepaintsAtOnce() {
     PictureBox box;
     box.SetOuterSize(40, 30);
@@ -107,24 +121,20 @@ class PictureBoxTest : public QObject {
   void mouseUpReportsDrawingAreaPixels_data() {
     QTest::addColumn<QPointF>("at");  // in the widget
     QTest::addColumn<int>("button");
-    QTest::addColumn<int>("shift");
-    QTest::newRow("left, whole") << QPointF(12, 7) << int(Qt::LeftButton) << int(Qt::NoModifier);
-    QTest::newRow("right, fraction, shift")
-        << QPointF(12.5, 7.25) << int(Qt::RightButton) << int(Qt::ShiftModifier);
-    QTest::newRow("on the border")
-        << QPointF(0.75, 1) << int(Qt::MiddleButton) << int(Qt::ControlModifier);
+    QTest::newRow("left, whole") << QPointF(12, 7) << int(Qt::LeftButton);
+    QTest::newRow("right, fraction") << QPointF(12.5, 7.25) << int(Qt::RightButton);
+    QTest::newRow("on the border") << QPointF(0.75, 1) << int(Qt::MiddleButton);
   }
   void mouseUpReportsDrawingAreaPixels() {
     QFETCH(QPointF, at);
     QFETCH(int, button);
-    QFETCH(int, shift);
     PictureBox box;
     box.SetOuterSize(60, 40);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QSignalSpy spy(&box, &PictureBox::MouseUp);
     const auto b = Qt::MouseButton(button);
-    const auto m = Qt::KeyboardModifiers(shift);
+    const auto m = Qt::ShiftModifier;
     QMouseEvent press(QEvent::MouseButtonPress, at, box.mapToGlobal(at), b, b, m);
     QMouseEvent release(QEvent::MouseButtonRelease, at, box.mapToGlobal(at), b, Qt::NoButton, m);
     QApplication::sendEvent(&box, &press);
@@ -132,12 +142,10 @@ class PictureBoxTest : public QObject {
     QApplication::sendEvent(&box, &release);
     QCOMPARE(spy.count(), 1);
     const QList<QVariant> args = spy.takeFirst();
-    QCOMPARE(args[0].value<Qt::MouseButton>(), b);
-    QCOMPARE(args[1].value<Qt::KeyboardModifiers>(), m);
-    QCOMPARE(args[2].toDouble(), at.x() - 2);
-    QCOMPARE(args[3].toDouble(), at.y() - 2);
+    QCOMPARE(args[0].toDouble(), at.x() - 2);
+    QCOMPARE(args[1].toDouble(), at.y() - 2);
   }
 };
 
-QTEST_MAIN(PictureBoxTest)
+const quarnell::testing::Suite<PictureBoxTest> kPictureBoxTest;
 #include "PictureBoxTest.moc"
