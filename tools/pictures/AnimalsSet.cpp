@@ -1,67 +1,87 @@
-#include <QPainterPath>
-#include <QTransform>
 #include <algorithm>
+#include <array>
 
+#include "Animals.h"
 #include "Draw.h"
+#include "Sketch.h"
 #include "TileSet.h"
 
 namespace quarnell::tools {
 namespace {
 
-enum class Tint { None, Grey, Green, Red, Pink, Tan };
+using namespace animals;
 
+// A face is a sketch of our own or a glyph of the emoji font.
 struct Animal {
-  const char16_t* emoji;  // empty: drawn by hand
-  bool mirror;
-  Tint tint;
-  double angle;           // degrees, clockwise
+  void (*sketch)(Sketch& s) = nullptr;
+  const char16_t* emoji = nullptr;
+  bool green = false;
 };
 
-// Kinds 27..30 and 36..39 share one picture each; 35 is never dealt.
-const Animal kAnimals[43] = {
-    {u"🐻", false, Tint::None, 0},    {u"🦋", false, Tint::None, 0},
-    {u"🐈", false, Tint::None, 0},    {u"🐕", false, Tint::None, 0},
-    {u"🐟", false, Tint::Green, -30}, {u"🐂", false, Tint::None, 0},
-    {u"🐦", false, Tint::Red, 0},     {u"🐦‍⬛", true, Tint::None, 0},
-    {u"🦩", false, Tint::None, 0},    {u"🐠", false, Tint::Green, 0},
-    {u"🕊", false, Tint::None, 0},    {u"🐎", false, Tint::None, 0},
-    {u"🐨", false, Tint::None, 0},    {u"🐍", false, Tint::None, 0},
-    {u"🫏", false, Tint::None, 0},    {u"🐓", false, Tint::None, 0},
-    {u"🦜", false, Tint::None, 0},    {u"", false, Tint::None, 0},
-    {u"🐶", false, Tint::None, 0},    {u"🐫", false, Tint::None, 0},
-    {u"🫏", true, Tint::Tan, 0},      {u"🐪", false, Tint::None, 0},
-    {u"🦖", false, Tint::Pink, 0},    {u"🐴", false, Tint::None, 0},
-    {u"🦉", false, Tint::None, 0},    {u"🐧", false, Tint::None, 0},
-    {u"🦆", false, Tint::None, -15},  {u"🐎", true, Tint::Grey, 0},
-    {u"🐎", true, Tint::Grey, 0},     {u"🐎", true, Tint::Grey, 0},
-    {u"🐎", true, Tint::Grey, 0},     {u"🐗", false, Tint::None, 0},
-    {u"🦃", false, Tint::None, 0},    {u"🐇", false, Tint::None, 0},
-    {u"🐈", true, Tint::Grey, 0},     {u"", false, Tint::None, 0},
-    {u"🦕", false, Tint::None, 0},    {u"🦕", false, Tint::None, 0},
-    {u"🦕", false, Tint::None, 0},    {u"🦕", false, Tint::None, 0},
-    {u"🐩", false, Tint::Grey, 0},    {u"🦮", false, Tint::None, 0},
-    {u"🐱", false, Tint::Tan, 0},
-};
+// Kinds 27..30 and 36..39 share one picture each.
+constexpr std::array<Animal, kBlankCell> kAnimals = {{
+    {.emoji = u"🐻"},                 // 0
+    {.emoji = u"🦋"},              // 1
+    {.emoji = u"🐈"},                 // 2
+    {SeatedDog},                     // 3
+    {LeapingFish},                   // 4
+    {.emoji = u"🐂"},                 // 5
+    {Cardinal},                      // 6
+    {Crow},                          // 7
+    {.emoji = u"🦩"},              // 8
+    {.emoji = u"🐠", .green = true},  // 9
+    {.emoji = u"🕊"},              // 10
+    {.emoji = u"🐎"},                 // 11
+    {.emoji = u"🐨"},                 // 12
+    {.emoji = u"🐍"},                 // 13
+    {GreyDonkey},                    // 14
+    {.emoji = u"🐓"},                 // 15
+    {.emoji = u"🦜"},              // 16
+    {Ostrich},                       // 17
+    {StBernard},                     // 18
+    {TwoHumpedCamel},                // 19
+    {TanDonkey},                     // 20
+    {.emoji = u"🐪"},                 // 21
+    {CrestedDinosaur},               // 22
+    {GrazingHorse},                  // 23
+    {.emoji = u"🦉"},              // 24
+    {Puffin},                        // 25
+    {FlyingDuck},                    // 26
+    {WalkingHorse},                  // 27
+    {WalkingHorse},                  // 28
+    {WalkingHorse},                  // 29
+    {WalkingHorse},                  // 30
+    {.emoji = u"🐗"},                 // 31
+    {.emoji = u"🦃"},              // 32
+    {.emoji = u"🐇"},                 // 33
+    {LyingCat},                      // 34
+    {},                              // 35, never dealt
+    {.emoji = u"🦕"},              // 36
+    {.emoji = u"🦕"},              // 37
+    {.emoji = u"🦕"},              // 38
+    {.emoji = u"🦕"},              // 39
+    {Terrier},                       // 40
+    {Boxer},                         // 41
+    {SiameseCat},                    // 42
+}};
 
-QColor Tinted(QColor c, Tint tint) {
-  const int grey = qGray(c.rgb());
-  switch (tint) {
-    case Tint::Grey: return QColor(grey, grey, grey, c.alpha());
-    case Tint::Tan:
-      return QColor(std::min(255, grey + 40), std::min(255, grey + 5), std::max(0, grey - 60),
-                    c.alpha());
-    case Tint::None: return c;
-    default: break;
-  }
-  // Keep lightness and saturation, move the hue.
-  const int hue = tint == Tint::Green ? 130 : tint == Tint::Red ? 355 : 320;
+// Keeps lightness and saturation, moves the hue.
+QColor Greened(const QColor& c) {
   float h, s, l, a;
   c.getHslF(&h, &s, &l, &a);
   if (s < 0.15f) return c;  // leave eyes, outlines and white alone
-  return QColor::fromHslF(hue / 360.0f, std::clamp(s, 0.45f, 0.65f), std::min(l, 0.6f), a);
+  return QColor::fromHslF(130 / 360.0f, std::clamp(s, 0.45f, 0.65f), std::min(l, 0.6f), a);
 }
 
-// The emoji drawn large, cropped to its ink, mirrored and tinted as asked.
+QImage CroppedToInk(const QImage& image) {
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(image.pixel(x, y)) >= 8) ink |= QRect(x, y, 1, 1);
+  return image.copy(ink);
+}
+
+// The emoji drawn large, recoloured if asked, and cropped to its ink.
 QImage EmojiImage(const Animal& animal) {
   QImage big(200, 200, QImage::Format_ARGB32_Premultiplied);
   big.fill(Qt::transparent);
@@ -72,49 +92,19 @@ QImage EmojiImage(const Animal& animal) {
     p.drawText(big.rect(), Qt::AlignCenter, QString::fromUtf16(animal.emoji));
   }
   QImage img = big.convertToFormat(QImage::Format_ARGB32);
-  int left = img.width(), top = img.height(), right = -1, bottom = -1;
-  for (int y = 0; y < img.height(); ++y)
-    for (int x = 0; x < img.width(); ++x) {
-      QColor c = img.pixelColor(x, y);
-      if (c.alpha() < 8) continue;
-      left = std::min(left, x), right = std::max(right, x);
-      top = std::min(top, y), bottom = std::max(bottom, y);
-      img.setPixelColor(x, y, Tinted(c, animal.tint));
-    }
-  if (right < 0) return {};
-  img = img.copy(left, top, right - left + 1, bottom - top + 1);
-  if (animal.mirror) img = img.mirrored(true, false);
-  if (animal.angle != 0) img = img.transformed(QTransform().rotate(animal.angle), Qt::SmoothTransformation);
-  return img;
-}
-
-void Ostrich(QPainter& p) {
-  const QColor skin(222, 150, 140), plumage(40, 34, 34);
-  p.setPen(QPen(skin, 1.6, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(14, 24), QPointF(12, 40));
-  p.drawLine(QPointF(18, 24), QPointF(21, 40));
-  p.drawLine(QPointF(12, 40), QPointF(9, 40));
-  p.drawLine(QPointF(21, 40), QPointF(18, 40));
-  QPainterPath neck;
-  neck.moveTo(21, 18);
-  neck.quadTo(27, 12, 25, 5);
-  p.setPen(QPen(skin, 2.4, Qt::SolidLine, Qt::RoundCap));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(neck);
-  Disc(p, QPointF(25.5, 5), 2.6, skin);
-  p.setPen(QPen(QColor(200, 120, 60), 1.2));
-  p.drawLine(QPointF(27.5, 5.5), QPointF(31, 6.5));
-  Disc(p, QPointF(26, 4.3), 0.8, Qt::black);
-  p.setPen(Qt::NoPen);
-  p.setBrush(plumage);
-  p.drawEllipse(QRectF(7, 13, 17, 12));
-  p.setBrush(QColor(245, 245, 240));
-  p.drawEllipse(QRectF(3, 14, 7, 6));
+  if (animal.green)
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) img.setPixelColor(x, y, Greened(img.pixelColor(x, y)));
+  return CroppedToInk(img);
 }
 
 void AnimalFace(QPainter& p, int kind) {
   const Animal& animal = kAnimals[kind];
-  if (animal.emoji[0] == 0) return Ostrich(p);
+  if (animal.sketch) {
+    Sketch sketch;
+    animal.sketch(sketch);
+    return p.drawImage(0, 0, sketch.Picture());
+  }
   if (kind == 12) {  // the koala's tree trunk
     p.fillRect(QRectF(22, 1, 8, 41), QColor(140, 100, 60));
   }
@@ -123,7 +113,6 @@ void AnimalFace(QPainter& p, int kind) {
     p.drawLine(QPointF(2, 37), QPointF(35, 35));
   }
   const QImage img = EmojiImage(animal);
-  if (img.isNull()) return;
   const QRectF box(2, 3, 33, 37);
   QSizeF size = img.size();
   size.scale(box.size(), Qt::KeepAspectRatio);
