@@ -16,7 +16,7 @@ QImage WindowIcon() {
   QImage icon(16, 16, QImage::Format_ARGB32);
   icon.fill(Qt::transparent);
   QPainter p(&icon);
-  p.fillRect(QRect(2, 2, 12, 13), kOlive);          // the body, seen at left and bottom
+  p.fillRect(QRect(2, 2, 12, 13), kOlive);  // the body, seen at left and bottom
   p.fillRect(QRect(4, 1, 10, 12), QColor(255, 255, 0));
   p.fillRect(QRect(4, 1, 10, 1), kWhite);
   p.fillRect(QRect(4, 1, 1, 12), kWhite);

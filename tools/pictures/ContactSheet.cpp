@@ -18,8 +18,8 @@ constexpr int kSetGap = 30;
 constexpr int kSetWidthOnSheet = 9 * kStepX;
 
 void DrawSet(QPainter& p, int left, const NamedSet& set) {
-  CentredText(p, QRectF(left, 0, kSetWidthOnSheet, kTitle), set.name, PixelFont(kSansFont, 18, true),
-              Qt::black);
+  CentredText(p, QRectF(left, 0, kSetWidthOnSheet, kTitle), set.name,
+              PixelFont(kSansFont, 18, true), Qt::black);
   const QFont labelFont = PixelFont(kSansFont, 11);
   for (int cell = 0; cell < 45; ++cell) {
     const int x = left + (cell % 9) * kStepX, y = kTitle + (cell / 9) * kStepY;

@@ -116,7 +116,8 @@ void Shield(QPainter& p) {
   p.drawPath(s);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(210, 30, 30));
-  p.drawPolygon(QPolygonF({QPointF(6.7, 6.7), QPointF(29.3, 6.7), QPointF(28.2, 14), QPointF(7.8, 14)}));
+  p.drawPolygon(
+      QPolygonF({QPointF(6.7, 6.7), QPointF(29.3, 6.7), QPointF(28.2, 14), QPointF(7.8, 14)}));
   p.setPen(QPen(QColor(60, 60, 60), 1.0));
   p.drawLine(QPointF(18, 14), QPointF(18, 36));
 }
@@ -166,9 +167,15 @@ bool DrawFirstRows(QPainter& p, int kind) {
       Square(p, kCentre, 12, kBlue, 45, 4);
       Star(p, kCentre, 5, 8, 3.3, Qt::white);
       return true;
-    case 6: Swoosh(p); return true;
-    case 7: Emblems(p); return true;
-    case 8: Swirl(p); return true;
+    case 6:
+      Swoosh(p);
+      return true;
+    case 7:
+      Emblems(p);
+      return true;
+    case 8:
+      Swirl(p);
+      return true;
     case 9:
       p.setPen(QPen(kBlue, 3));
       p.setBrush(Qt::NoBrush);
@@ -179,14 +186,29 @@ bool DrawFirstRows(QPainter& p, int kind) {
       p.setBrush(Qt::NoBrush);
       p.drawPolygon(QPolygonF({QPointF(18, 7), QPointF(32, 33), QPointF(4, 33)}));
       return true;
-    case 11: Wedge(p); return true;
-    case 12: Plaster(p); return true;
-    case 13: Box(p, false); return true;
-    case 14: Box(p, true); return true;
-    case 15: Globe(p); return true;
-    case 16: Shield(p); return true;
-    case 17: StylisedPlant(p); return true;
-    default: return false;
+    case 11:
+      Wedge(p);
+      return true;
+    case 12:
+      Plaster(p);
+      return true;
+    case 13:
+      Box(p, false);
+      return true;
+    case 14:
+      Box(p, true);
+      return true;
+    case 15:
+      Globe(p);
+      return true;
+    case 16:
+      Shield(p);
+      return true;
+    case 17:
+      StylisedPlant(p);
+      return true;
+    default:
+      return false;
   }
 }
 

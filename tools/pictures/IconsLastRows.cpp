@@ -84,8 +84,8 @@ void Maze(QPainter& p) {
   p.setBrush(Qt::NoBrush);
   p.drawPolyline(QPolygonF({QPointF(14, 6), QPointF(5, 6), QPointF(5, 36), QPointF(31, 36),
                             QPointF(31, 6), QPointF(20, 6)}));
-  p.drawPolyline(QPolygonF({QPointF(10, 11), QPointF(10, 31), QPointF(26, 31), QPointF(26, 11),
-                            QPointF(16, 11)}));
+  p.drawPolyline(QPolygonF(
+      {QPointF(10, 11), QPointF(10, 31), QPointF(26, 31), QPointF(26, 11), QPointF(16, 11)}));
   p.drawPolyline(QPolygonF({QPointF(15, 16), QPointF(15, 26), QPointF(21, 26), QPointF(21, 19)}));
 }
 
@@ -187,25 +187,62 @@ void PaleStar(QPainter& p) {
 
 bool DrawLastRows(QPainter& p, int kind) {
   switch (kind) {
-    case 18: Tick(p); return true;
-    case 19: Shamrock(p); return true;
-    case 20: Club(p); return true;
-    case 21: GlobeGrid(p); return true;
-    case 22: RoseInDiamond(p); return true;
-    case 23: FlowerOnSquare(p); return true;
-    case 24: Sunburst(p); return true;
-    case 25: Maze(p); return true;
-    case 26: DoubleFan(p); return true;
-    case 27: Target(p); return true;
-    case 31: Dollar(p); return true;
-    case 32: BirdOnDisc(p); return true;
-    case 33: Eye(p); return true;
-    case 34: Lightning(p); return true;
-    case 36: PaleStar(p); return true;
-    case 40: BrokenRing(p); return true;
-    case 41: FleurDeLis(p); return true;
-    case 42: LightBulb(p); return true;
-    default: return false;
+    case 18:
+      Tick(p);
+      return true;
+    case 19:
+      Shamrock(p);
+      return true;
+    case 20:
+      Club(p);
+      return true;
+    case 21:
+      GlobeGrid(p);
+      return true;
+    case 22:
+      RoseInDiamond(p);
+      return true;
+    case 23:
+      FlowerOnSquare(p);
+      return true;
+    case 24:
+      Sunburst(p);
+      return true;
+    case 25:
+      Maze(p);
+      return true;
+    case 26:
+      DoubleFan(p);
+      return true;
+    case 27:
+      Target(p);
+      return true;
+    case 31:
+      Dollar(p);
+      return true;
+    case 32:
+      BirdOnDisc(p);
+      return true;
+    case 33:
+      Eye(p);
+      return true;
+    case 34:
+      Lightning(p);
+      return true;
+    case 36:
+      PaleStar(p);
+      return true;
+    case 40:
+      BrokenRing(p);
+      return true;
+    case 41:
+      FleurDeLis(p);
+      return true;
+    case 42:
+      LightBulb(p);
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -161,8 +161,8 @@ void Fir(QPainter& p) {
   p.setBrush(kGreen);
   for (int i = 0; i < 3; ++i) {
     const double top = 3 + i * 8, half = 6 + i * 4;
-    p.drawPolygon(QPolygonF({QPointF(18, top), QPointF(18 + half, top + 13),
-                             QPointF(18 - half, top + 13)}));
+    p.drawPolygon(
+        QPolygonF({QPointF(18, top), QPointF(18 + half, top + 13), QPointF(18 - half, top + 13)}));
   }
   Disc(p, QPointF(18, 4), 1.8, kRed);
 }
@@ -171,10 +171,14 @@ void Fir(QPainter& p) {
 
 void Flower(QPainter& p, int which) {
   switch (which) {
-    case 0: return Rose(p);
-    case 1: return Tulip(p);
-    case 2: return Branch(p);
-    default: return SmallTulip(p);
+    case 0:
+      return Rose(p);
+    case 1:
+      return Tulip(p);
+    case 2:
+      return Branch(p);
+    default:
+      return SmallTulip(p);
   }
 }
 
@@ -188,16 +192,21 @@ void Wind(QPainter& p, int which) {
 
 void Plant(QPainter& p, int which) {
   switch (which) {
-    case 0: return Tree(p);
-    case 1: return Palm(p);
-    case 2: return MapleLeaf(p);
-    default: return Fir(p);
+    case 0:
+      return Tree(p);
+    case 1:
+      return Palm(p);
+    case 2:
+      return MapleLeaf(p);
+    default:
+      return Fir(p);
   }
 }
 
 void Dragon(QPainter& p, int which) {
   const QFont brush = PixelFont(kBrushFont, 40);
-  if (which == 0) return FittedText(p, QPointF(18, 21), 30, 34, QString(QChar(u'發')), brush, kGreen);
+  if (which == 0)
+    return FittedText(p, QPointF(18, 21), 30, 34, QString(QChar(u'發')), brush, kGreen);
   if (which == 2) return FittedText(p, QPointF(18, 21), 28, 34, QString(QChar(u'中')), brush, kRed);
   // The white dragon: a double frame with notched corners.
   p.setBrush(Qt::NoBrush);

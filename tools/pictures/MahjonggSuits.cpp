@@ -97,17 +97,29 @@ void Circles(QPainter& p, int count) {
   double r = 6;
   const QColor B = kBlue, G = kGreen, R = kRed;
   switch (count) {
-    case 2: r = 7.5; spots = {{18, 11, G}, {18, 31, B}}; break;
-    case 3: r = 6.3; spots = {{9, 9, B}, {18, 21, R}, {27, 33, G}}; break;
-    case 4: r = 7; spots = {{10, 12, B}, {26, 12, G}, {10, 30, G}, {26, 30, B}}; break;
-    case 5: r = 6; spots = {{9, 9, B}, {27, 9, G}, {18, 21, R}, {9, 33, G}, {27, 33, B}}; break;
+    case 2:
+      r = 7.5;
+      spots = {{18, 11, G}, {18, 31, B}};
+      break;
+    case 3:
+      r = 6.3;
+      spots = {{9, 9, B}, {18, 21, R}, {27, 33, G}};
+      break;
+    case 4:
+      r = 7;
+      spots = {{10, 12, B}, {26, 12, G}, {10, 30, G}, {26, 30, B}};
+      break;
+    case 5:
+      r = 6;
+      spots = {{9, 9, B}, {27, 9, G}, {18, 21, R}, {9, 33, G}, {27, 33, B}};
+      break;
     case 6:
       r = 5.6;
       spots = {{11, 8, G}, {25, 8, G}, {11, 22, R}, {25, 22, R}, {11, 34, R}, {25, 34, R}};
       break;
     case 7:
       r = 4.6;
-      spots = {{7, 6, G}, {18, 9, G}, {29, 12, G}, {12, 24, R},
+      spots = {{7, 6, G},   {18, 9, G},  {29, 12, G}, {12, 24, R},
                {24, 24, R}, {12, 35, R}, {24, 35, R}};
       break;
     case 8:
@@ -128,17 +140,25 @@ void Bamboo(QPainter& p, int count) {
   double w = 6, h = 17;
   const QColor B = kBlue, G = kGreen, R = kRed;
   switch (count) {
-    case 2: sticks = {{18, 11, B}, {18, 31, G}}; break;
-    case 3: sticks = {{18, 11, G}, {11, 31, B}, {25, 31, B}}; break;
-    case 4: sticks = {{11, 11, B}, {25, 11, G}, {11, 31, G}, {25, 31, B}}; break;
-    case 5: sticks = {{8, 11, G}, {28, 11, B}, {18, 21, R}, {8, 31, B}, {28, 31, G}}; break;
+    case 2:
+      sticks = {{18, 11, B}, {18, 31, G}};
+      break;
+    case 3:
+      sticks = {{18, 11, G}, {11, 31, B}, {25, 31, B}};
+      break;
+    case 4:
+      sticks = {{11, 11, B}, {25, 11, G}, {11, 31, G}, {25, 31, B}};
+      break;
+    case 5:
+      sticks = {{8, 11, G}, {28, 11, B}, {18, 21, R}, {8, 31, B}, {28, 31, G}};
+      break;
     case 6:
       sticks = {{8, 11, G}, {18, 11, G}, {28, 11, G}, {8, 31, B}, {18, 31, B}, {28, 31, B}};
       break;
     case 7:
       w = 5.5;
       h = 11;
-      sticks = {{18, 7, R},  {8, 20, G},  {18, 20, B}, {28, 20, G},
+      sticks = {{18, 7, R}, {8, 20, G},  {18, 20, B}, {28, 20, G},
                 {8, 34, G}, {18, 34, B}, {28, 34, G}};
       break;
     case 8:

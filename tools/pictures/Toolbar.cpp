@@ -118,8 +118,8 @@ QImage BackgroundButton() {
   p.setBrush(kYellow);
   p.drawEllipse(QRect(9, 2, 4, 4));
   p.setBrush(kGreen);
-  p.drawPolygon(QPolygon({QPoint(0, 13), QPoint(0, 9), QPoint(4, 6), QPoint(8, 10),
-                          QPoint(10, 8), QPoint(14, 10), QPoint(14, 13)}));
+  p.drawPolygon(QPolygon({QPoint(0, 13), QPoint(0, 9), QPoint(4, 6), QPoint(8, 10), QPoint(10, 8),
+                          QPoint(14, 10), QPoint(14, 13)}));
   p.setBrush(Qt::NoBrush);
   p.drawRect(0, 0, 14, 13);
   return image;
