@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the game and starts it.
+# Installs what playing needs, builds the game and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/release -j"$(nproc)" --target quarnell-tiles
-exec build/release/window/quarnell-tiles "$@"
+source scripts/steps.sh
+
+need "${play_packages[@]}"
+build build/game -DCMAKE_BUILD_TYPE=Release
+exec build/game/window/quarnell-tiles "$@"

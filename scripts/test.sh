@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
-# Builds the game twice (optimised, and Debug with AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs every test in both.
+# Checks the formatting, builds everything twice (optimised, and with the sanitizers) with warnings
+# as errors, and runs every test in both builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+source scripts/steps.sh
 
-jobs=$(nproc)
-export QT_QPA_PLATFORM=offscreen
-# Qt and fontconfig keep caches for the whole process; they are not our leaks.
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+need "${play_packages[@]}" "${test_packages[@]}"
+
+# Other versions lay some lines out differently.
+clang_format=$(command -v clang-format-14 || echo clang-format)
+mapfile -t sources < <(find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
+step "Checking the formatting" "$clang_format" --dry-run --Werror "${sources[@]}"
+
+strict=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DQUARNELL_TESTS=ON)
+build build/release "${strict[@]}" -DCMAKE_BUILD_TYPE=Release -DQUARNELL_BENCH=ON -DQUARNELL_TOOLS=ON
+build build/asan "${strict[@]}" -DCMAKE_BUILD_TYPE=Debug -DQUARNELL_SANITIZE=ON
+
+export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1
-
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/release -j"$jobs"
-ctest --test-dir build/release --output-on-failure -j"$jobs"
-
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DQUARNELL_SANITIZE=ON -DQUARNELL_BENCH=OFF >/dev/null
-cmake --build build/asan -j"$jobs"
-ctest --test-dir build/asan --output-on-failure -j"$jobs"
+for tree in build/release build/asan; do
+  ctest --test-dir "$tree" --output-on-failure --no-tests=error -j"$(nproc)"
+done
