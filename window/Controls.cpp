@@ -12,13 +12,17 @@ namespace quarnell {
 
 namespace {
 
-// The grey ground of a toolbar picture stands for the button's face, whatever colour that has.
-QImage WithoutGround(QImage picture) {
-  picture.convertTo(QImage::Format_ARGB32);
-  for (int y = 0; y < picture.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-    std::replace(row, row + picture.width(), PixelFromColour(kButtonFace), qRgba(0, 0, 0, 0));
-  }
+void Recolour(QImage& picture, QRgb from, QRgb to) {
+  auto* pixels = reinterpret_cast<QRgb*>(picture.bits());
+  std::replace(pixels, pixels + picture.width() * picture.height(), from, to);
+}
+
+QImage ToolbarPicture(const char* name, const QWidget& button) {
+  QImage picture = PictureResource(name).convertToFormat(QImage::Format_ARGB32);
+  // The grey ground stands for the button's face, whatever colour that has.
+  Recolour(picture, PixelFromColour(kButtonFace), qRgba(0, 0, 0, 0));
+  // The undo arrow is all navy, which a dark button would swallow.
+  if (HasDarkPalette(button)) Recolour(picture, qRgb(0, 0, 128), qRgb(128, 176, 255));
   return picture;
 }
 
@@ -68,7 +72,7 @@ QPushButton* TextButton(QWidget* parent, const char* name, const QString& captio
 QPushButton* PictureButton(QWidget* parent, const char* name, const QString& tooltip,
                            QPoint place) {
   QPushButton* button = TextButton(parent, name, {}, {place, QSize(25, 25)});
-  const QImage picture = WithoutGround(PictureResource(name));
+  const QImage picture = ToolbarPicture(name, *button);
   QIcon icon(QPixmap::fromImage(picture));
   // Qt never enlarges an icon, so a dense screen needs a larger picture to choose from.
   if (const int scale = qCeil(parent->devicePixelRatioF()); scale > 1) {
@@ -78,6 +82,10 @@ QPushButton* PictureButton(QWidget* parent, const char* name, const QString& too
   button->setIconSize(picture.size());
   button->setToolTip(tooltip);
   return button;
+}
+
+bool HasDarkPalette(const QWidget& control) {
+  return control.palette().window().color().lightness() < 128;
 }
 
 void SetColour(QWidget* control, QPalette::ColorRole role, const QColor& colour) {

@@ -33,6 +33,7 @@ QPushButton* TextButton(QWidget* parent, const char* name, const QString& captio
 // A toolbar button that shows the built-in picture of its own name.
 QPushButton* PictureButton(QWidget* parent, const char* name, const QString& tooltip, QPoint place);
 
+bool HasDarkPalette(const QWidget& control);
 void SetColour(QWidget* control, QPalette::ColorRole role, const QColor& colour);
 
 }  // namespace quarnell

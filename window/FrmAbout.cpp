@@ -22,9 +22,7 @@ frmAbout::frmAbout(QWidget& mainWindow) : Dialog(mainWindow, "About Quarnell Til
   lblTitle = TransparentLabel(this, "lblTitle", "Quarnell Tiles", {72, 8, 163, 32});
   lblTitle->setFont(HeadlineFont(12));
   // Black would be lost on a dark palette, which keeps its own text colour.
-  if (palette().window().color().lightness() >= 128) {
-    SetColour(lblTitle, QPalette::WindowText, Qt::black);
-  }
+  if (!HasDarkPalette(*this)) SetColour(lblTitle, QPalette::WindowText, Qt::black);
   lblVersion = OpaqueLabel(this, "lblVersion", {}, {72, 56, 185, 17});
   cmdCancel = TextButton(this, "cmdCancel", "OK", {128, 256, 65, 25});
   cmdCancel->setDefault(true);

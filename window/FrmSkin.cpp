@@ -15,7 +15,7 @@ namespace {
 
 QFrame* GroupFrame(QWidget* parent, const char* name, const QRect& place) {
   auto* frame = Place(new QFrame(parent), name, place);
-  frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  frame->setFrameStyle(QFrame::StyledPanel);
   // The line runs where a caption's middle would be, clear of the option button above.
   frame->setFrameRect(frame->rect().adjusted(0, 6, 0, 0));
   return frame;
@@ -55,7 +55,7 @@ void frmSkin::CreateControls() {
   btnColour = TextButton(this, "btnColour", "Choose Colour", {144, 72, 153, 25});
 
   Frame3 = GroupFrame(this, "Frame3", {48, 184, 401, 129});
-  lblFile = OpaqueLabel(Frame3, "lblFile", {}, {8, 16, 385, 17});
+  lblFile = TransparentLabel(Frame3, "lblFile", {}, {8, 16, 385, 17});
   btnFile = TextButton(Frame3, "btnFile", "Choose File", {8, 40, 153, 25});
   picPreview = BorderedBox(Frame3, "picPreview", {184, 40, 113, 81});
   chkStretch = Place(new QCheckBox("Stretch Image", Frame3), "chkStretch", {8, 96, 145, 17});

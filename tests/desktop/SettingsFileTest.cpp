@@ -31,7 +31,7 @@ TEST_F(SettingsFileTest, KeepsOtherKeysPassesOverDamageAndLeavesNothingBehind) {
   EXPECT_EQ(Read(), (SettingTexts{{"Later", "1"}, {"Sound", "True"}}));
   Write();
   SettingTexts expected = texts;
-  expected["Later"] = "1";
+  expected.emplace("Later", "1");
   EXPECT_EQ(Read(), expected);
   EXPECT_EQ(store.ReadSection("Game", "Other"), (SettingTexts{{"Key", "kept"}}));
   EXPECT_EQ(QDir(dir.filePath("Game")).entryList(QDir::Files | QDir::Hidden),

@@ -66,6 +66,10 @@ SessionManager::SessionManager() {
 SessionManager::~SessionManager() {
   qunsetenv("SESSION_MANAGER");
   if (client_ != nullptr) SmsCleanUp(client_);
+  if (connection_ != nullptr) {
+    IceSetShutdownNegotiation(connection_, False);
+    IceCloseConnection(connection_);
+  }
   IceFreeListenObjs(listenerCount_, listeners_);
 }
 
