@@ -64,7 +64,11 @@ void ShutdownWatch::OnMessage(QtMsgType type, const QMessageLogContext& context,
                               const QString& text) {
   const bool displayLost =
       text.startsWith("The X11 connection broke") || text.startsWith("The Wayland connection");
-  if (displayLost && QThread::currentThread() == theWatch->signalled_.thread()) theWatch->save_();
+  if (displayLost) {
+    QMetaObject::invokeMethod(&theWatch->signalled_, theWatch->save_);
+    // On Wayland another thread may notice first, and must not leave before the saving is done.
+    if (QThread::currentThread() != theWatch->signalled_.thread()) QThread::sleep(1);
+  }
   theWatch->usualHandler_(type, context, text);
 }
 
