@@ -26,7 +26,7 @@ void NewGame(Board& board) {
   DrawNewBoard(board);
   board.UndoTop = 0;
   board.StartTime = board.Time.TimeOfDay();
-  board.Window.SetTimerEnabled(true);
+  board.Window.EnableTimer();
 }
 
 void RemovePair(Board& board, TileNumber first, TileNumber second) {

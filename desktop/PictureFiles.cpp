@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QImageReader>
 #include <QScopeGuard>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "desktop/Images.h"
@@ -19,10 +21,13 @@ bool WithinLimits(QSize size) {
 }
 
 QImage Decode(QImageReader& reader) {
-  if (!WithinLimits(reader.size())) return {};
+  QSize size = reader.size();
+  // A bitmap stored from the top down announces a negative height.
+  size.setHeight(std::abs(std::max(size.height(), -PictureFiles::kMaxSide - 1)));
+  if (!WithinLimits(size)) return {};
   // The readers fill an image that fits instead of making their own, and where a file is cut off
   // they leave the rest as it was: black here, not whatever the memory held.
-  QImage image(reader.size(), reader.imageFormat());
+  QImage image(size, reader.imageFormat());
   image.fill(0);
   QImageReader::setAllocationLimit(PictureFiles::kMaxPixels * sizeof(Pixel) / (1024 * 1024));
   return reader.read(&image) && WithinLimits(image.size()) ? image : QImage();

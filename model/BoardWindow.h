@@ -25,7 +25,7 @@ class BoardWindow {
   virtual void SetMatchCaption(const std::string& text) = 0;  // lblMatch
   virtual bool EasyChecked() const = 0;                       // chkEasy
   virtual std::string PatternText() const = 0;                // cmbPattern
-  virtual void SetTimerEnabled(bool on) = 0;                  // Timer1
+  virtual void EnableTimer() = 0;                             // Timer1
   virtual void SetSoundButtonEnabled(bool on) = 0;            // btnSound
   virtual void SetNoSoundButtonEnabled(bool on) = 0;          // btnNoSound
 

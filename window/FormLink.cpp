@@ -26,12 +26,9 @@ void FormLink::SetMatchCaption(const std::string& text) {
 bool FormLink::EasyChecked() const { return form_.chkEasy->isChecked(); }
 std::string FormLink::PatternText() const { return form_.cmbPattern->Text().toStdString(); }
 
-void FormLink::SetTimerEnabled(bool on) {
+void FormLink::EnableTimer() {
   // Switching on a running timer leaves its ticks where they were.
-  if (!on)
-    form_.Timer1->stop();
-  else if (!form_.Timer1->isActive())
-    form_.Timer1->start();
+  if (!form_.Timer1->isActive()) form_.Timer1->start();
 }
 
 void FormLink::SetSoundButtonEnabled(bool on) { form_.btnSound->setEnabled(on); }

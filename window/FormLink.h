@@ -20,7 +20,7 @@ class FormLink : public BoardWindow {
   void SetMatchCaption(const std::string& text) override;
   bool EasyChecked() const override;
   std::string PatternText() const override;
-  void SetTimerEnabled(bool on) override;
+  void EnableTimer() override;
   void SetSoundButtonEnabled(bool on) override;
   void SetNoSoundButtonEnabled(bool on) override;
   void LoadForm() override;

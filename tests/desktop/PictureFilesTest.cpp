@@ -92,6 +92,13 @@ TEST_F(PictureFilesTest, ReadsBitmapGifAndJpegWhateverTheNameSays) {
   }
 }
 
+TEST_F(PictureFilesTest, ReadsABitmapStoredFromTheTopDown) {
+  const Picture p = Load(BitmapHeaders(1, -2) + QByteArray("\1\2\3\0\4\5\6\0", 8));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->ColourAt(0, 0), RGB(3, 2, 1));
+  EXPECT_EQ(p->ColourAt(0, 1), RGB(6, 5, 4));
+}
+
 TEST_F(PictureFilesTest, DamagedFilesGiveNoPictureAndLogNothing) {
   const std::pair<const char*, QByteArray> cases[] = {
       {"notes.jpg", "not a picture at all\n"},

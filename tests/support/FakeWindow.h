@@ -22,7 +22,7 @@ class FakeWindow : public BoardWindow {
   void SetMatchCaption(const std::string& text) override { matchCaption = text; }
   bool EasyChecked() const override { return easy; }
   std::string PatternText() const override { return pattern; }
-  void SetTimerEnabled(bool on) override { timerOn = on; }
+  void EnableTimer() override { timerOn = true; }
   void SetSoundButtonEnabled(bool on) override { soundButtonEnabled = on; }
   void SetNoSoundButtonEnabled(bool on) override { noSoundButtonEnabled = on; }
   void LoadForm() override { ++loads; }
