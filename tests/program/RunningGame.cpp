@@ -17,9 +17,9 @@ QString Output(const QString& program, const QStringList& arguments) {
 }  // namespace
 
 void RunningGame::SetUp() {
-  const QString ready = QDir::home().filePath("managed");
+  const QString ready = PrivateHome() + "/managed";
   QFile::remove(ready);
-  QDir(QDir::home().filePath(".config")).removeRecursively();
+  QDir(PrivateHome() + "/.config").removeRecursively();
   windowManager.Start("openbox", {"--sm-disable", "--startup", "touch " + ready});
   ASSERT_TRUE(Eventually([&] { return QFile::exists(ready); }));
 }
@@ -67,7 +67,7 @@ QRect RunningGame::AwaitActive(const QString& title) {
 }
 
 QByteArray RunningGame::StoredSettings() const {
-  return ReadFile(QDir::home().filePath(".config/Quarnell Tiles/Quarnell Tiles.ini"));
+  return ReadFile(PrivateHome() + "/.config/Quarnell Tiles/Quarnell Tiles.ini");
 }
 
 }  // namespace quarnell::testing
