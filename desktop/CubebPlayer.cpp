@@ -90,6 +90,8 @@ void CubebPlayer::Serve(Mailbox& mailbox) {
     std::optional<SoundStream> stream;
     Steady::time_point closeAt = Steady::now();
     while (const std::optional<Request> request = mailbox.Take(closeAt)) {
+      // We may have been woken on the very core that is handling the click; let that finish.
+      std::this_thread::yield();
       if (!stream || stream->Broken()) stream.emplace();
       if (Steady::now() - request->made > kTooLate) continue;
       const Wave& wave = request->wave;
